@@ -1,0 +1,31 @@
+#include "engine/sprite.h"
+
+#include "art/pictures.h"
+#include "engine/canvas.h"
+
+namespace engine {
+
+Size picture_size(const std::string& picture) {
+  auto size = art::picture_size(picture);
+  return size ? Size{size->width, size->height} : Size{};
+}
+
+bool picture_exists(const std::string& picture) { return art::picture_size(picture).has_value(); }
+
+std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
+  if (!picture_exists(picture)) return nullptr;
+  return std::make_shared<Sprite>(picture);
+}
+
+Sprite::Sprite(std::string picture) { set_picture(std::move(picture)); }
+
+void Sprite::set_picture(const std::string& picture) {
+  picture_ = picture;
+  set_content_size(picture_size(picture_));
+}
+
+void Sprite::draw(Canvas& canvas, const Affine& world) const {
+  canvas.picture(picture_, content_size(), world, opacity(), color());
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/node.h"
+
+namespace engine {
+
+// A picture from the picture table; its content size is the picture's size.
+class Sprite : public Node {
+ public:
+  // Nothing when the game names no such picture.
+  static std::shared_ptr<Sprite> create(const std::string& picture);
+  explicit Sprite(std::string picture);
+
+  const std::string& picture() const { return picture_; }
+  // Switches the picture (frame animation) and takes its size.
+  void set_picture(const std::string& picture);
+  void draw(Canvas& canvas, const Affine& world) const override;
+
+ private:
+  std::string picture_;
+};
+
+// Size of a picture in design units, or an empty size if unknown.
+Size picture_size(const std::string& picture);
+bool picture_exists(const std::string& picture);
+
+}  // namespace engine

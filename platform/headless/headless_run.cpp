@@ -1,0 +1,199 @@
+#include "platform/headless/headless_run.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/globals.h"
+#include "app/probe.h"
+#include "app/scene_registry.h"
+
+namespace platform {
+
+namespace {
+
+RealHttpMaker& real_http_maker() {
+  static RealHttpMaker maker;
+  return maker;
+}
+
+engine::Services real_services(engine::LogSink* log, engine::Trace* trace, engine::KeyValueStore* store,
+                               engine::Audio* audio, engine::HttpClient* http, engine::Host* host,
+                               engine::RandomSource* random, engine::DeviceInfo* device) {
+  engine::Services s;
+  s.log = log;
+  s.trace = trace;
+  s.store = store;
+  s.audio = audio;
+  s.http = http;
+  s.host = host;
+  s.random = random;
+  s.device = device;
+  return s;
+}
+
+}  // namespace
+
+void set_real_http_maker(RealHttpMaker maker) { real_http_maker() = std::move(maker); }
+
+std::string OutputLine::formatted() const {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.3f", time);
+  return (trace ? std::string("# ") : std::string()) + stamp + " " + text;
+}
+
+HeadlessRun::HeadlessRun(HeadlessOptions options, std::function<void(const OutputLine&)> out)
+    : options_(std::move(options)),
+      out_(std::move(out)),
+      log_([this](const std::string& line) { emit(false, line); }),
+      trace_([this](const std::string& line) { emit(true, line); }),
+      http_(options_.probe),
+      host_(options_.host_missing, options_.host_scale),
+      random_(options_.seed),
+      device_(options_.language) {
+  store_ = std::make_unique<FileStore>(options_.store_path,
+                                       [](const std::string& warning) { std::cerr << warning << "\n"; });
+  for (auto& [key, value] : options_.put_ints) store_->set_int(key, value);
+  for (auto& [key, value] : options_.put_strings) store_->set_string(key, value);
+  if (!options_.put_ints.empty() || !options_.put_strings.empty()) store_->flush();
+
+  engine::HttpClient* http = &http_;
+  if (options_.probe_url && real_http_maker()) {
+    real_http_ = real_http_maker()();
+    http = real_http_.get();
+    app::set_probe_url(*options_.probe_url);
+  }
+  engine::Services real =
+      real_services(&log_, &trace_, store_.get(), &audio_, http, &host_, &random_, &device_);
+  traced_ = std::make_unique<engine::TracedServices>(real, trace_);
+  engine_ = std::make_unique<engine::Engine>(traced_->services());
+}
+
+HeadlessRun::~HeadlessRun() = default;
+
+void HeadlessRun::emit(bool trace, const std::string& text) {
+  if (trace && !options_.trace) return;
+  OutputLine line{time(), trace, text};
+  if (out_) out_(line);
+  output_.push_back(std::move(line));
+}
+
+bool HeadlessRun::launch(std::string& error) {
+  app::reset_globals();
+  for (auto& [name, value] : options_.globals) {
+    if (!app::set_global(name, value)) {
+      error = "cannot set global '" + name + "' to '" + value + "'";
+      return false;
+    }
+  }
+  if (!options_.start_class.empty()) {
+    auto classes = app::screen_classes();
+    if (std::find(classes.begin(), classes.end(), options_.start_class) == classes.end()) {
+      error = "unknown screen class '" + options_.start_class + "'";
+      return false;
+    }
+  }
+  application_ = &app::start_up_entry();
+  app::Application::SceneMaker first;
+  if (!options_.start_class.empty()) first = app::scene_factory(options_.start_class);
+  application_->launch(first);
+  return true;
+}
+
+void HeadlessRun::add_events(const std::vector<ScriptEvent>& events) {
+  events_.insert(events_.end(), events.begin(), events.end());
+  std::stable_sort(events_.begin() + static_cast<long>(next_event_), events_.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+}
+
+void HeadlessRun::run_until(double seconds) {
+  long last = static_cast<long>(seconds * kFramesPerSecond + 1e-9);
+  while (frame_ < last) step();
+}
+
+void HeadlessRun::step() {
+  ++frame_;
+  deliver_due_events();
+  engine_->director().frame(1.0f / kFramesPerSecond);
+  if (after_frame_) after_frame_(*this);
+}
+
+void HeadlessRun::deliver_due_events() {
+  while (next_event_ < events_.size() && events_[next_event_].time <= time() + 1e-9) deliver(events_[next_event_++]);
+}
+
+void HeadlessRun::deliver(const ScriptEvent& e) {
+  using K = ScriptEvent::Kind;
+  using I = engine::InputEvent::Kind;
+  if (e.kind == K::background) return application_->enter_background();
+  if (e.kind == K::foreground) return application_->enter_foreground();
+  // Nothing reaches the app while it is in the background.
+  if (engine_->director().paused()) return;
+  auto& events = engine_->events();
+  auto touch = [&](I kind, engine::Vec2 at) {
+    engine::InputEvent ie;
+    ie.kind = kind;
+    ie.location = at;
+    events.queue(ie);
+  };
+  auto key = [&](engine::KeyCode code) {
+    engine::InputEvent ie;
+    ie.kind = I::key;
+    ie.key = code;
+    events.queue(ie);
+  };
+  switch (e.kind) {
+    case K::tap: touch(I::touch_began, e.at), touch(I::touch_ended, e.at); break;
+    case K::down: touch(I::touch_began, e.at); break;
+    case K::move: touch(I::touch_moved, e.at); break;
+    case K::up: touch(I::touch_ended, e.at); break;
+    case K::cancel: touch(I::touch_cancelled, last_touch_); break;
+    case K::back: key(engine::KeyCode::back); break;
+    case K::key: key(engine::key_from_name(e.text)); break;
+    case K::enter: key(engine::KeyCode::enter); break;
+    case K::text: {
+      engine::InputEvent ie;
+      ie.kind = I::text;
+      ie.text = e.text;
+      events.queue(ie);
+      break;
+    }
+    case K::background:
+    case K::foreground: break;
+  }
+  if (e.kind == K::tap || e.kind == K::down || e.kind == K::move || e.kind == K::up) last_touch_ = e.at;
+}
+
+int headless_main(const std::vector<std::string>& args) {
+  HeadlessOptions options;
+  std::string error;
+  if (!parse_headless_options(args, options, error)) {
+    std::cerr << "quenmarrow: " << error << "\n" << kHeadlessUsage;
+    return 2;
+  }
+  std::vector<ScriptEvent> events;
+  if (!options.events_file.empty()) {
+    std::ifstream in(options.events_file);
+    if (!in) {
+      std::cerr << "quenmarrow: cannot read events file '" << options.events_file << "'\n";
+      return 2;
+    }
+    if (!parse_script(in, events, error)) {
+      std::cerr << "quenmarrow: " << options.events_file << ": " << error << "\n";
+      return 2;
+    }
+  }
+  HeadlessRun run(options, [](const OutputLine& line) { std::cout << line.formatted() << "\n"; });
+  if (!run.launch(error)) {
+    std::cerr << "quenmarrow: " << error << "\n";
+    return 2;
+  }
+  run.add_events(events);
+  run.run_until(options.seconds);
+  std::cout.flush();
+  return 0;
+}
+
+}  // namespace platform

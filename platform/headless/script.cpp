@@ -1,0 +1,76 @@
+#include "platform/headless/script.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+
+using Kind = ScriptEvent::Kind;
+
+struct Verb {
+  const char* name;
+  Kind kind;
+  bool point;
+  bool rest;
+};
+
+constexpr Verb kVerbs[] = {
+    {"tap", Kind::tap, true, false},       {"down", Kind::down, true, false},
+    {"move", Kind::move, true, false},     {"up", Kind::up, true, false},
+    {"cancel", Kind::cancel, false, false}, {"back", Kind::back, false, false},
+    {"key", Kind::key, false, true},       {"text", Kind::text, false, true},
+    {"enter", Kind::enter, false, false},  {"background", Kind::background, false, false},
+    {"foreground", Kind::foreground, false, false},
+};
+
+std::string trim_left(std::string s) {
+  s.erase(0, std::min(s.find_first_not_of(" \t"), s.size()));
+  return s;
+}
+
+bool parse_line(const std::string& line, ScriptEvent& e, std::string& why) {
+  std::istringstream in(line);
+  std::string verb;
+  if (!(in >> e.time) || !std::isfinite(e.time) || e.time < 0) return why = "expected a time in seconds", false;
+  if (!(in >> verb)) return why = "expected an event after the time", false;
+  const Verb* v = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return verb == x.name; });
+  if (v == std::end(kVerbs)) return why = "unknown event '" + verb + "'", false;
+  e.kind = v->kind;
+  if (v->point && !(in >> e.at.x >> e.at.y)) return why = "expected X Y after '" + verb + "'", false;
+  if (v->rest) {
+    std::string rest;
+    std::getline(in, rest);
+    e.text = trim_left(rest);
+    if (e.kind == Kind::key && e.text.empty()) return why = "expected a key name", false;
+    return true;
+  }
+  std::string extra;
+  if (in >> extra) return why = "unexpected '" + extra + "'", false;
+  return true;
+}
+
+}  // namespace
+
+bool parse_script(std::istream& in, std::vector<ScriptEvent>& events, std::string& error) {
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string body = trim_left(line);
+    if (body.empty() || body[0] == '#') continue;
+    ScriptEvent e;
+    std::string why;
+    if (!parse_line(body, e, why)) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return false;
+    }
+    events.push_back(std::move(e));
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+  return true;
+}
+
+}  // namespace platform

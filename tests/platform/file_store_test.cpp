@@ -1,0 +1,259 @@
+#include "platform/headless/file_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+// Root ignores folder permissions; drop to an ordinary user for the scope so
+// a read-only folder really refuses writes.
+class WithoutRootPrivileges {
+ public:
+  WithoutRootPrivileges() : was_root_(::geteuid() == 0) {
+    if (was_root_) dropped_ = ::seteuid(65534) == 0;
+  }
+  ~WithoutRootPrivileges() {
+    if (dropped_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+  }
+  bool ok() const { return !was_root_ || dropped_; }
+
+ private:
+  bool was_root_;
+  bool dropped_ = false;
+};
+
+class FileStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "qm-store-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    fs::permissions(folder, fs::perms(0755));
+    file = folder / "store.txt";
+  }
+  void TearDown() override {
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder);
+  }
+
+  platform::FileStore open() {
+    return platform::FileStore(file.string(),
+                               [this](const std::string& line) { warnings.push_back(line); });
+  }
+
+  // A store file holding temp=1 and a name, as a flush left it.
+  std::string make_saved_file() {
+    auto store = open();
+    store.set_int("temp", 1);
+    store.set_string("PLAYER_1_NAME", "Player 1");
+    store.flush();
+    return read_file(file);
+  }
+
+  fs::path folder;
+  fs::path file;
+  std::vector<std::string> warnings;
+};
+
+TEST_F(FileStoreTest, AwkwardKeysAndValuesComeBackExactly) {
+  const std::vector<std::string> awkward = {"",
+                                            " ",
+                                            "a=b",
+                                            "two words ",
+                                            "line\nbreak",
+                                            "\r\n",
+                                            "tab\there",
+                                            "back\\slash\\",
+                                            "\\s",
+                                            "\x01\x1f\x7f",
+                                            "caf\xc3\xa9 \xe2\x9c\x93",
+                                            "end 3",
+                                            "i x 1",
+                                            "s"};
+  const std::vector<int> numbers = {0, -1, 1, INT_MIN, INT_MAX};
+  {
+    auto store = open();
+    for (std::size_t i = 0; i < awkward.size(); ++i) {
+      store.set_string(awkward[i], awkward[awkward.size() - 1 - i]);
+      store.set_int(awkward[i], numbers[i % numbers.size()]);
+    }
+    store.flush();
+  }
+  const std::string saved = read_file(file);
+
+  auto store = open();
+  for (std::size_t i = 0; i < awkward.size(); ++i) {
+    SCOPED_TRACE("key #" + std::to_string(i));
+    EXPECT_EQ(store.get_string(awkward[i]), awkward[awkward.size() - 1 - i]);
+    EXPECT_EQ(store.get_int(awkward[i]), numbers[i % numbers.size()]);
+  }
+  EXPECT_EQ(store.get_int("absent"), 0);
+  EXPECT_EQ(store.get_string("absent"), "");
+  store.flush();
+  EXPECT_EQ(read_file(file), saved) << "reloading changed the map";
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(FileStoreTest, IntAndStringOfOneNameAreKeptApart) {
+  auto store = open();
+  store.set_int("k", 7);
+  store.set_string("k", "seven");
+  store.flush();
+  auto again = open();
+  EXPECT_EQ(again.get_int("k"), 7);
+  EXPECT_EQ(again.get_string("k"), "seven");
+  EXPECT_EQ(again.get_int("temp"), 0);
+}
+
+TEST_F(FileStoreTest, NoFileStartsEmptyAndWritesNothingUntilFlush) {
+  auto store = open();
+  store.set_int("temp", 1);
+  EXPECT_EQ(store.get_int("temp"), 1);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(FileStoreTest, EachFlushReplacesTheWholeFileAndLeavesNoTemp) {
+  auto store = open();
+  store.set_int("temp", 1);
+  store.flush();
+  write_file(file.string() + ".tmp", "left by a crash");
+  store.set_int("chack_lock_level", 2);
+  store.set_int("temp", 5);
+  store.flush();
+
+  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  auto again = open();
+  EXPECT_EQ(again.get_int("temp"), 5);
+  EXPECT_EQ(again.get_int("chack_lock_level"), 2);
+  EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(FileStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
+  platform::FileStore store("", [this](const std::string& line) { warnings.push_back(line); });
+  store.set_string("a", "b");
+  store.flush();
+  EXPECT_EQ(store.get_string("a"), "b");
+  EXPECT_TRUE(fs::is_empty(folder));
+  EXPECT_TRUE(warnings.empty());
+}
+
+struct FailingFlush {
+  const char* name;
+  bool read_only_folder;
+  // Prepares the folder so that one step of the flush fails.
+  void (*block)(const fs::path& temp);
+};
+
+// Each way a flush can fail leaves the old file byte for byte, warns once,
+// and keeps the new values in memory for a later flush.
+TEST_F(FileStoreTest, FailedFlushKeepsTheOldFile) {
+  const std::vector<FailingFlush> cases = {
+      {"temp path taken by a folder", false,
+       [](const fs::path& temp) { fs::create_directory(temp); }},
+      {"read-only folder", true, [](const fs::path&) {}},
+      {"rename refused in a read-only folder", true,
+       [](const fs::path& temp) {
+         write_file(temp, "stale");
+         fs::permissions(temp, fs::perms(0666));
+       }},
+  };
+  for (const FailingFlush& c : cases) {
+    SCOPED_TRACE(c.name);
+    warnings.clear();
+    const std::string saved = make_saved_file();
+    auto store = open();
+    store.set_int("temp", 2);
+    const fs::path temp = file.string() + ".tmp";
+    c.block(temp);
+    if (c.read_only_folder) fs::permissions(folder, fs::perms(0555));
+    {
+      WithoutRootPrivileges unprivileged;
+      if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
+      store.flush();
+    }
+    fs::permissions(folder, fs::perms(0755));
+
+    EXPECT_EQ(read_file(file), saved);
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(store.get_int("temp"), 2);
+    fs::remove_all(temp);
+    store.flush();
+    EXPECT_EQ(open().get_int("temp"), 2) << "a later flush saves what the failed one could not";
+  }
+}
+
+TEST_F(FileStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
+  const std::string good = make_saved_file();
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"not a store", "hello\n"},
+      {"empty", ""},
+      {"other version", "qm-store 2\nend 0\n"},
+      {"cut inside a line", good.substr(0, good.size() - 3)},
+      {"cut at a line end", good.substr(0, good.find('\n', good.find("i temp")) + 1)},
+      {"count wrong", "qm-store 1\ni temp 1\nend 2\n"},
+      {"int not a number", "qm-store 1\ni temp 1x\nend 1\n"},
+      {"int out of range", "qm-store 1\ni temp 2147483648\nend 1\n"},
+      {"unknown escape", "qm-store 1\ns temp a\\qb\nend 1\n"},
+      {"raw control byte", "qm-store 1\ns temp a\rb\nend 1\n"},
+      {"key repeated", "qm-store 1\ni temp 1\ni temp 2\nend 2\n"},
+      {"unknown kind", "qm-store 1\nf temp 1.5\nend 1\n"},
+      {"text after the end", good + "i x 1\n"},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    warnings.clear();
+    fs::remove(file.string() + ".corrupt");
+    write_file(file, text);
+
+    auto store = open();
+    EXPECT_EQ(store.get_int("temp"), 0);
+    EXPECT_EQ(store.get_string("PLAYER_1_NAME"), "");
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(read_file(file.string() + ".corrupt"), text);
+  }
+}
+
+TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCorruptFile) {
+  write_file(file.string() + ".corrupt", "first");
+  write_file(file.string() + ".corrupt.1", "second");
+  write_file(file, "third");
+
+  auto store = open();
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("store.txt.corrupt.2"), std::string::npos) << warnings[0];
+  EXPECT_EQ(read_file(file.string() + ".corrupt"), "first");
+  EXPECT_EQ(read_file(file.string() + ".corrupt.1"), "second");
+  EXPECT_EQ(read_file(file.string() + ".corrupt.2"), "third");
+
+  store.set_int("temp", 1);
+  store.flush();
+  EXPECT_EQ(open().get_int("temp"), 1);
+}
+
+}  // namespace

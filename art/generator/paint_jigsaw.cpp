@@ -1,0 +1,194 @@
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/generator/painters.h"
+#include "art/generator/widgets.h"
+
+namespace art::gen {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+void puzzle_background(Canvas& c, Numbers) {
+  c.vertical_gradient({255, 220, 240, 255}, {200, 230, 255, 255});
+  for (int i = 0; i < 36; ++i) {
+    Point at{static_cast<float>((i * 211) % 768), static_cast<float>((i * 373) % 1024)};
+    c.star(at, 9, 4, 5, i * 7.0f, with_alpha(bright(i), 120));
+  }
+}
+
+// The board above the tray and the tray shelf below it.
+void frame(Canvas& c, Numbers) {
+  c.rounded_rect({14, 6}, {754, 772}, 30, colour::brown);
+  c.rounded_rect({28, 20}, {740, 758}, 22, {255, 250, 235, 210});
+  c.rounded_rect({6, 790}, {762, 1018}, 26, {150, 95, 50, 170});
+  c.rounded_rect({16, 800}, {752, 1008}, 20, {255, 240, 210, 120});
+}
+
+void hint(Canvas& c, Numbers n) {
+  c.rounded_rect({0, 0}, {740, 752}, 30, {130, 205, 255, 230});
+  c.circle({610, 140}, 70, {255, 220, 80, 240});
+  c.ellipse({200, 700}, 320, 200, {110, 200, 90, 240});
+  c.ellipse({560, 720}, 300, 180, {90, 180, 80, 240});
+  caption(c, "Level " + std::to_string(n.first), {370, 376}, 90, 600, colour::yellow);
+}
+
+std::vector<Point> regular(Point centre, float radius, int corners, float turn_degrees) {
+  std::vector<Point> points;
+  for (int i = 0; i < corners; ++i) {
+    float a = (turn_degrees - 90 + 360.0f * i / corners) * kPi / 180;
+    points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+  }
+  return points;
+}
+
+// Piece `piece` of a level: one of eleven shapes, in the level's colours.
+void piece(Canvas& c, Numbers n) {
+  Point m = c.centre();
+  Rgba face = bright(n.first + n.second), edge = lighter(face, -0.35f);
+  auto shape = [&](Rgba colour, float r) {
+    switch (n.second) {
+      case 1: c.circle(m, r, colour); break;
+      case 2: c.rounded_rect(m - Point{r, r}, m + Point{r, r}, r * 0.3f, colour); break;
+      case 3: c.polygon(regular(m + Point{0, r * 0.15f}, r * 1.1f, 3, 0), colour); break;
+      case 4: c.star(m, r * 1.05f, r * 0.45f, 5, 0, colour); break;
+      case 5: {
+        c.circle(m + Point{-r * 0.45f, -r * 0.3f}, r * 0.5f, colour);
+        c.circle(m + Point{r * 0.45f, -r * 0.3f}, r * 0.5f, colour);
+        std::array tip{m + Point{-r * 0.93f, -r * 0.15f}, m + Point{r * 0.93f, -r * 0.15f}, m + Point{0, r * 0.9f}};
+        c.polygon(tip, colour);
+        break;
+      }
+      case 6: c.polygon(regular(m, r, 6, 30), colour); break;
+      case 7: c.polygon(regular(m, r, 4, 0), colour); break;
+      case 8: c.polygon(regular(m, r, 5, 0), colour); break;
+      case 9:
+        c.rounded_rect(m - Point{r * 0.35f, r}, m + Point{r * 0.35f, r}, r * 0.15f, colour);
+        c.rounded_rect(m - Point{r, r * 0.35f}, m + Point{r, r * 0.35f}, r * 0.15f, colour);
+        break;
+      case 10: c.polygon(regular(m, r, 8, 22.5f), colour); break;
+      default:
+        for (int i = 0; i < 6; ++i) c.circle(m + Point{std::cos(i * kPi / 3), std::sin(i * kPi / 3)} * (r * 0.55f), r * 0.42f, colour);
+        c.circle(m, r * 0.45f, colour);
+        break;
+    }
+  };
+  shape(edge, 92);
+  shape(face, 84);
+  caption(c, std::to_string(n.second), m, 48);
+}
+
+void app_icon(Canvas& c, Numbers) {
+  c.rounded_rect({0, 0}, {57, 57}, 12, colour::purple);
+  caption(c, "Q", {28.5f, 28.5f}, 36, 0, colour::yellow);
+}
+
+void video_ad(Canvas& c, Numbers) {
+  round_button(c, colour::red);
+  play_icon(c, {58, 45}, 46, colour::white);
+  caption(c, "Video", {55, 82}, 17);
+}
+
+void camera_button(Canvas& c, Numbers) {
+  round_button(c, colour::blue);
+  camera_icon(c, c.centre(), 56, colour::white);
+}
+
+// The snapshot preview shows through the screen opening, which the picture
+// leaves transparent: at scale 0.55 it frames the 384 x 696 preview.
+void phone(Canvas& c, Numbers) {
+  Rgba rose{235, 175, 160, 255};
+  c.rounded_rect({0, 0}, {790, 1542}, 110, lighter(rose, -0.2f));
+  c.rounded_rect({10, 10}, {780, 1532}, 100, rose);
+  c.rounded_rect({40, 150}, {750, 1428}, 12, colour::ink);
+  c.clear_rect({48, 158}, {742, 1420});
+  c.rounded_rect({330, 70}, {460, 86}, 8, lighter(rose, -0.4f));
+  c.circle({395, 1486}, 40, lighter(rose, -0.25f));
+  c.circle({395, 1486}, 32, rose);
+}
+
+void menu_button(Canvas& c, Numbers) {
+  round_button(c, colour::orange);
+  bars_icon(c, {55, 45}, 50, colour::white);
+  caption(c, "Menu", {55, 80}, 18);
+}
+
+void share_first(Canvas& c, Numbers) {
+  round_button(c, colour::blue);
+  c.circle({52, 46}, 12, colour::white);
+  c.circle({80, 46}, 12, colour::white);
+  c.rounded_rect({34, 60}, {98, 82}, 10, colour::white);
+  caption(c, "Share", {65, 98}, 20);
+}
+
+void share_second(Canvas& c, Numbers) {
+  round_button(c, colour::teal);
+  c.rounded_rect({36, 30}, {94, 70}, 14, colour::white);
+  std::array tail{Point{50, 68}, Point{64, 68}, Point{46, 82}};
+  c.polygon(tail, colour::white);
+  caption(c, "Post", {65, 98}, 20);
+}
+
+void video_share(Canvas& c, Numbers) {
+  round_button(c, colour::red);
+  play_icon(c, {68, 52}, 54, colour::white);
+  caption(c, "Video", {65, 98}, 20);
+}
+
+void close(Canvas& c, Numbers) {
+  round_button(c, colour::red);
+  cross_icon(c, c.centre(), 70, colour::white);
+}
+
+void level_screen_background(Canvas& c, Numbers) {
+  c.vertical_gradient({255, 170, 90, 255}, {255, 100, 160, 255});
+  for (int i = 0; i < 24; ++i) {
+    Point at{static_cast<float>((i * 157) % 768), static_cast<float>((i * 419) % 1024)};
+    c.circle(at, 8.0f + i % 3 * 6, with_alpha(colour::white, 60));
+  }
+}
+
+void level_button(Canvas& c, int level, bool open) {
+  Rgba face = open ? bright(level) : colour::grey;
+  c.rounded_rect({0, 4}, {108, 108}, 22, lighter(face, -0.35f));
+  c.rounded_rect({0, 0}, {108, 104}, 22, colour::white);
+  c.rounded_rect({6, 6}, {102, 98}, 18, face);
+  caption(c, std::to_string(level), {54, open ? 52.0f : 42.0f}, 44, 90);
+  if (!open) lock_icon(c, {54, 80}, 30, colour::gold, colour::white);
+}
+void level_open(Canvas& c, Numbers n) { level_button(c, n.first, true); }
+void level_locked(Canvas& c, Numbers n) { level_button(c, n.first, false); }
+
+void home(Canvas& c, Numbers) {
+  round_button(c, colour::blue);
+  house_icon(c, {45, 38}, 40, colour::white);
+  caption(c, "Home", {45, 66}, 15);
+}
+
+constexpr std::array kPainters{
+    Painter{"JigsawView_BG.png", puzzle_background},
+    Painter{"JigsawView_Main_Frame.png", frame},
+    Painter{"JigsawView_Level%d_hint.png", hint},
+    Painter{"JigsawView_Level%d_shape_%d.png", piece},
+    Painter{"Icon-57.png", app_icon},
+    Painter{"Video_Ad.png", video_ad},
+    Painter{"Camera-Button.png", camera_button},
+    Painter{"IPhone_6S_Rose_Gold.png", phone},
+    Painter{"Menu-Button.png", menu_button},
+    Painter{"FaceBook_sharing.png", share_first},
+    Painter{"Twitter_sharing.png", share_second},
+    Painter{"video_ads_button.png", video_share},
+    Painter{"Setting_close.png", close},
+    Painter{"LevelScreen_level_bg.png", level_screen_background},
+    Painter{"JigsawView_LevelBtn_%d_On.png", level_open},
+    Painter{"JigsawView_LevelBtn_%d_Off.png", level_locked},
+    Painter{"Setting_Home.png", home},
+};
+
+}  // namespace
+
+std::span<const Painter> jigsaw_painters() { return kPainters; }
+
+}  // namespace art::gen

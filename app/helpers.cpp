@@ -34,4 +34,12 @@ float mean_factor() {
   return (f.x + f.y) / 2;
 }
 
+void log_touch_location(engine::Vec2 location) {
+  engine::log("x= %f  y = %f", static_cast<double>(location.x), static_cast<double>(location.y));
+}
+
+void log_touch_point(engine::Vec2 point) {
+  engine::log("X=%3.0f y=%3.0f", static_cast<double>(point.x), static_cast<double>(point.y));
+}
+
 }  // namespace app

@@ -22,5 +22,9 @@ void set_touch_gate(bool on);
 // Window-to-design factors (width / 768, height / 1024) and their mean.
 engine::Vec2 window_factors();
 float mean_factor();
+// The debug lines of a touch's end: "x= %f  y = %f" with the location, and
+// "X=%3.0f y=%3.0f" with a point in a screen's space.
+void log_touch_location(engine::Vec2 location);
+void log_touch_point(engine::Vec2 point);
 
 }  // namespace app

@@ -1,6 +1,10 @@
 #include "app/scene_registry.h"
 
+#include "menus/HelloWorld.h"
+#include "menus/LevelScreen.h"
+#include "menus/LevelScreen_NAME.h"
 #include "menus/Loading_Screen.h"
+#include "menus/Main_Screen.h"
 
 namespace app {
 
@@ -14,6 +18,10 @@ struct Entry {
 const std::vector<Entry>& entries() {
   static const std::vector<Entry> table = {
       {Loading_Screen::class_name, &Loading_Screen::scene},
+      {LevelScreen::class_name, &LevelScreen::scene},
+      {LevelScreen_NAME::class_name, &LevelScreen_NAME::scene},
+      {HelloWorld::class_name, &HelloWorld::scene},
+      {Main_Screen::class_name, &Main_Screen::scene},
   };
   return table;
 }

@@ -3,8 +3,8 @@
 #include "app/globals.h"
 #include "app/helpers.h"
 #include "app/probe.h"
-#include "app/scene_registry.h"
 #include "engine/engine.h"
+#include "menus/Main_Screen.h"
 
 using namespace engine::act;
 using engine::ActionPtr;
@@ -148,7 +148,7 @@ void Loading_Screen::build_children() {
 }
 
 void Loading_Screen::Replace_scene(float) {
-  auto next = app::scene_factory("Main_Screen")();
+  auto next = Main_Screen::scene();
   engine::Engine::current().director().replace_scene(next, {engine::TransitionKind::fade, 1.0f});
 }
 
@@ -166,7 +166,7 @@ bool Loading_Screen::on_touch_began(const engine::Touch&) { return true; }
 void Loading_Screen::on_touch_moved(const engine::Touch&) {}
 
 void Loading_Screen::on_touch_ended(const engine::Touch& touch) {
-  engine::log("x= %f  y = %f", static_cast<double>(touch.location.x), static_cast<double>(touch.location.y));
+  app::log_touch_location(touch.location);
 }
 
 void Loading_Screen::on_key_released(engine::KeyCode key) {

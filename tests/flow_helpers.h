@@ -73,6 +73,17 @@ inline engine::Sprite* find_sprite(engine::Node* root, const std::string& pictur
   return found;
 }
 
+// Every node of type T in the subtree, in draw order.
+template <class T>
+std::vector<T*> nodes_of(engine::Node* root) {
+  std::vector<T*> found;
+  if (!root) return found;
+  root->visit([&](engine::Node& n) {
+    if (auto* t = dynamic_cast<T*>(&n)) found.push_back(t);
+  });
+  return found;
+}
+
 // The screen layer of the running scene (its first child).
 inline engine::Node* screen(platform::HeadlessRun& run) {
   engine::Scene* scene = run.engine().director().running_scene();

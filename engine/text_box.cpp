@@ -105,11 +105,13 @@ void TextBox::draw(Canvas& canvas, const Affine& world) const {
   canvas.picture(background_, content_size(), world, opacity(), {255, 255, 255});
   TextStyle style = text_style_;
   const std::string* shown = &text_;
-  if (text_.empty()) {
+  if (text_.empty() && !editing_) {
     shown = &placeholder_;
     style.color = placeholder_color_;
   }
   style.align = TextAlign::left;
+  style.caret = editing_;
+  style.selected = editing_ && all_selected_ && !text_.empty();
   canvas.text(*shown, style, content_size(), world, opacity());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/headless/headless_run.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -17,6 +18,30 @@ namespace {
 RealHttpMaker& real_http_maker() {
   static RealHttpMaker maker;
   return maker;
+}
+
+ShotWriterMaker& shot_writer_maker() {
+  static ShotWriterMaker maker;
+  return maker;
+}
+
+long frame_at(double seconds) { return std::lround(seconds * HeadlessRun::kFramesPerSecond); }
+
+// Every shot must fall on a frame of the run, or it would silently be missing.
+bool check_shots(const HeadlessOptions& options, std::string& error) {
+  const long last = static_cast<long>(options.seconds * HeadlessRun::kFramesPerSecond + 1e-9);
+  for (const ShotRequest& shot : options.shots) {
+    if (shot.time >= 0 && frame_at(shot.time) <= last) continue;
+    char text[160];
+    std::snprintf(text, sizeof text, "shot at %g s is outside the run (0 to %g s)", shot.time, options.seconds);
+    error = text;
+    return false;
+  }
+  if (!options.shots.empty() && !shot_writer_maker()) {
+    error = "this build cannot draw shots";
+    return false;
+  }
+  return true;
 }
 
 engine::Services real_services(engine::LogSink* log, engine::Trace* trace, engine::KeyValueStore* store,
@@ -37,6 +62,8 @@ engine::Services real_services(engine::LogSink* log, engine::Trace* trace, engin
 }  // namespace
 
 void set_real_http_maker(RealHttpMaker maker) { real_http_maker() = std::move(maker); }
+
+void set_shot_writer_maker(ShotWriterMaker maker) { shot_writer_maker() = std::move(maker); }
 
 std::string OutputLine::formatted() const {
   char stamp[32];
@@ -185,15 +212,34 @@ int headless_main(const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (!check_shots(options, error)) {
+    std::cerr << "quenmarrow: " << error << "\n";
+    return 2;
+  }
   HeadlessRun run(options, [](const OutputLine& line) { std::cout << line.formatted() << "\n"; });
   if (!run.launch(error)) {
     std::cerr << "quenmarrow: " << error << "\n";
     return 2;
   }
+  bool shots_written = true;
+  ShotWriter write_shot;
+  if (!options.shots.empty()) {
+    write_shot = shot_writer_maker()();
+    auto shoot = [&](HeadlessRun& r) {
+      for (const ShotRequest& shot : options.shots) {
+        if (frame_at(shot.time) != r.frame()) continue;
+        if (write_shot(r.engine().director(), shot.file, error)) continue;
+        std::cerr << "quenmarrow: cannot write shot '" << shot.file << "': " << error << "\n";
+        shots_written = false;
+      }
+    };
+    shoot(run);
+    run.set_after_frame(shoot);
+  }
   run.add_events(events);
   run.run_until(options.seconds);
   std::cout.flush();
-  return 0;
+  return shots_written ? 0 : 1;
 }
 
 }  // namespace platform

@@ -93,6 +93,12 @@ class HeadlessRun {
 using RealHttpMaker = std::function<std::unique_ptr<engine::HttpClient>()>;
 void set_real_http_maker(RealHttpMaker maker);
 
+// Writes a PNG of what the director shows (--shot); false with the reason.
+// The desktop front end sets the maker: this library draws nothing itself.
+using ShotWriter = std::function<bool(const engine::Director& director, const std::string& file, std::string& error)>;
+using ShotWriterMaker = std::function<ShotWriter()>;
+void set_shot_writer_maker(ShotWriterMaker maker);
+
 // quenmarrow --headless ...: returns the exit code.
 int headless_main(const std::vector<std::string>& args);
 

@@ -1,0 +1,247 @@
+#include "platform/desktop_main.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <thread>
+
+#include "app/application.h"
+#include "app/probe.h"
+#include "engine/engine.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_host.h"
+#include "platform/desktop/desktop_options.h"
+#include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/sdl_input.h"
+#include "platform/desktop/sdl_libraries.h"
+#include "platform/headless/file_store.h"
+#include "platform/headless/seeded_random.h"
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWindowWidth = 768;
+constexpr int kWindowHeight = 1024;
+// A longer stall (the exit dialog, a debugger) is not caught up afterwards.
+constexpr float kLongestStep = 0.1f;
+
+// Debug lines of the game on standard output, "T LINE" as the headless
+// driver prints them; T is the app's running time.
+class StdoutLog final : public engine::LogSink {
+ public:
+  explicit StdoutLog(const double& app_time) : time_(app_time) {}
+  void write(const std::string& line) override { std::printf("%.3f %s\n", time_, line.c_str()); }
+
+ private:
+  const double& time_;
+};
+
+// The game's window, drawn by SDL's software renderer: the same rasteriser
+// the headless shots use.
+struct Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+
+  ~Window() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+
+  bool open(const std::string& title, std::string& error) {
+    // The window's own pixels, not a GL texture: with no GPU, GL would be
+    // emulated in software at several times the cost.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
+                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (window) renderer = SDL_CreateRenderer(window, software_driver(), 0);
+    if (!renderer) error = SDL_GetError();
+    return renderer != nullptr;
+  }
+
+  engine::Size size() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+  }
+
+  static int software_driver() {
+    SDL_RendererInfo info;
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
+      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "software") return i;
+    return -1;
+  }
+};
+
+bool ask_to_quit(SDL_Window* window) {
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+  };
+  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Quenmarrow", "Quit?", 2, buttons, nullptr};
+  int answer = 0;
+  if (SDL_ShowMessageBox(&box, &answer) != 0) {
+    std::cerr << "quenmarrow: cannot show the exit dialog: " << SDL_GetError() << "\n";
+    return false;
+  }
+  return answer == 1;
+}
+
+std::uint64_t fresh_seed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) | device();
+}
+
+// Everything a run of the game in a window owns, in the order it is built.
+class Session {
+ public:
+  explicit Session(const DesktopOptions& options)
+      : store_(device_.writable_folder() + "/store.txt", [](const std::string& w) { std::cerr << w << "\n"; }),
+        host_(options.host_scale, std::cerr),
+        random_(fresh_seed()),
+        log_(app_time_),
+        engine_(services()) {
+    if (!audio_.has_device()) std::cerr << "quenmarrow: no sound: " << audio_.error() << "\n";
+    engine_.director().set_view_maker([this](const std::string& title) {
+      if (!window_.open(title, window_error_)) return engine::Size{};
+      return window_.size();
+    });
+  }
+
+  int run() {
+    app::Application& application = app::start_up_entry();
+    application.launch();
+    if (!window_.renderer) {
+      std::cerr << "quenmarrow: cannot open the window: " << window_error_ << "\n";
+      return 1;
+    }
+    FrameRenderer frames(window_.renderer);
+    SdlInput input(engine_.director(), engine_.events());
+    loop(application, frames, input);
+    return 0;
+  }
+
+ private:
+  engine::Services services() {
+    engine::Services s;
+    s.log = &log_;
+    s.store = &store_;
+    s.audio = &audio_;
+    s.http = &http_;
+    s.host = &host_;
+    s.random = &random_;
+    s.device = &device_;
+    return s;
+  }
+
+  void loop(app::Application& application, FrameRenderer& frames, SdlInput& input) {
+    engine::Director& director = engine_.director();
+    Clock::time_point last = Clock::now(), next = last;
+    while (handle_events(application, input)) {
+      if (director.paused()) {
+        // In the background nothing runs; wake up for the next event only.
+        SDL_WaitEventTimeout(nullptr, 100);
+        last = next = Clock::now();
+        continue;
+      }
+      const Clock::time_point now = Clock::now();
+      const float dt = std::min(kLongestStep, std::chrono::duration<float>(now - last).count());
+      last = now;
+      app_time_ += dt;
+      director.frame(dt);
+      input.follow_text_focus();
+      frames.draw(director);
+      SDL_RenderPresent(window_.renderer);
+      std::fflush(stdout);
+      if (host_.take_exit_request()) {
+        if (ask_to_quit(window_.window)) return;
+        last = next = Clock::now();
+      }
+      next = pace(next, director.animation_interval());
+    }
+  }
+
+  // Sleeps until the next frame is due; a late frame does not make the
+  // following ones hurry.
+  static Clock::time_point pace(Clock::time_point due, float interval) {
+    const auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(interval));
+    due += step;
+    const Clock::time_point now = Clock::now();
+    if (due < now) due = now;
+    std::this_thread::sleep_until(due);
+    return due;
+  }
+
+  // False once the window is closed.
+  bool handle_events(app::Application& application, SdlInput& input) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) return false;
+      if (event.type == SDL_WINDOWEVENT) window_event(application, event.window);
+      else input.translate(event);
+    }
+    return true;
+  }
+
+  void window_event(app::Application& application, const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+        if (!in_background_) application.enter_background();
+        in_background_ = true;
+        return;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+        if (in_background_) application.enter_foreground();
+        in_background_ = false;
+        return;
+      case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.director().set_window_size(window_.size()); return;
+      default: return;
+    }
+  }
+
+  DesktopDevice device_;
+  FileStore store_;
+  SdlAudio audio_;
+  CurlHttp http_;
+  DesktopHost host_;
+  SeededRandom random_;
+  double app_time_ = 0;
+  StdoutLog log_;
+  Window window_;
+  std::string window_error_;
+  engine::Engine engine_;
+  bool in_background_ = false;
+};
+
+}  // namespace
+
+int desktop_main(const std::vector<std::string>& args) {
+  DesktopOptions options;
+  std::string error;
+  if (!parse_desktop_options(args, options, error)) {
+    std::cerr << "quenmarrow: " << error << "\n" << kDesktopUsage;
+    return 2;
+  }
+  if (options.probe_url) app::set_probe_url(*options.probe_url);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !start_picture_and_font_libraries(error)) {
+    std::cerr << "quenmarrow: cannot start the window: " << (error.empty() ? SDL_GetError() : error) << "\n";
+    return 1;
+  }
+  int code = 0;
+  {
+    Session session(options);
+    code = session.run();
+  }
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/desktop/frame_renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "engine/director.h"
+
+namespace platform {
+
+namespace {
+
+// Tiles of the top-right fade: 64 design units square at the design size.
+constexpr int kTileColumns = 12;
+constexpr int kTileRows = 16;
+// Share of the transition over which one tile shrinks away.
+constexpr float kTileTime = 0.35f;
+
+// Points of the half row whose offset from the centre's column is
+// `e` > 0 (pixels) and whose height above the centre is `u` lie at
+// angle(e) = atan2(e, u) from straight up; it grows with e above the
+// centre and shrinks below it. These give the e for which angle(e) <= limit.
+struct Reach {
+  float from = 0, to = 0;  // e in [from, to]
+};
+std::optional<Reach> reach_within(float u, float limit, float half_width) {
+  constexpr float kQuarter = std::numbers::pi_v<float> / 2;
+  if (limit <= 0) return std::nullopt;
+  if (u > 0) return limit >= kQuarter ? Reach{0, half_width} : Reach{0, u * std::tan(limit)};
+  if (u < 0) {
+    if (limit <= kQuarter) return std::nullopt;
+    if (limit >= std::numbers::pi_v<float>) return Reach{0, half_width};
+    return Reach{u * std::tan(limit), half_width};
+  }
+  if (limit >= kQuarter) return Reach{0, half_width};
+  return std::nullopt;
+}
+
+engine::Affine scaled_about(engine::Vec2 pivot, float s) {
+  return {s, 0, 0, s, pivot.x * (1 - s), pivot.y * (1 - s)};
+}
+
+}  // namespace
+
+std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep) {
+  constexpr float kPi = std::numbers::pi_v<float>;
+  const float cx = width / 2.0f, u = height / 2.0f - (y + 0.5f);
+  std::vector<PixelRun> runs;
+  auto add = [&](float x0, float x1) {
+    const int first = std::max(0, static_cast<int>(std::ceil(x0 - 0.5f)));
+    const int last = std::min(width - 1, static_cast<int>(std::floor(x1 - 0.5f)));
+    if (first <= last) runs.push_back({first, last});
+  };
+  // The left half is seen from the other side: angle = 2 pi - angle(e),
+  // so angle <= sweep where angle(e) >= 2 pi - sweep.
+  if (sweep > kPi) {
+    const float needed = 2 * kPi - sweep;
+    const auto short_of = reach_within(u, needed, cx);
+    if (!short_of) add(0, cx);
+    else if (short_of->to < cx) add(0, cx - short_of->to);
+    else if (short_of->from > 0) add(cx - short_of->from, cx);
+  }
+  if (const auto right = reach_within(u, sweep, cx)) add(cx + right->from, cx + std::min(right->to, cx));
+  return runs;
+}
+
+FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), canvas_(renderer) {}
+
+FrameRenderer::~FrameRenderer() {
+  if (target_) SDL_DestroyTexture(target_);
+}
+
+void FrameRenderer::draw(const engine::Director& director) {
+  Output out{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &out.width, &out.height);
+  canvas_.set_view(design_to_pixels(director.visible_size(), out.width, out.height));
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (director.in_transition()) draw_transition(director, out);
+  else draw_scene(director.running_scene());
+  canvas_.end_frame();
+}
+
+void FrameRenderer::draw_scene(const engine::Scene* scene, const engine::Affine& placement) {
+  if (scene) engine::draw_tree(*scene, canvas_, placement);
+}
+
+void FrameRenderer::draw_transition(const engine::Director& director, Output out) {
+  const float p = std::clamp(director.transition_progress(), 0.0f, 1.0f);
+  switch (director.transition().kind) {
+    case engine::TransitionKind::fade: return fade(director, p, out);
+    case engine::TransitionKind::fade_tiles: return fade_tiles(director, p, out);
+    case engine::TransitionKind::radial_wipe: return radial_wipe(director, p, out);
+    case engine::TransitionKind::in_out: return in_out(director, p, out);
+    case engine::TransitionKind::shrink_grow: return shrink_grow(director, p);
+    case engine::TransitionKind::none: return draw_scene(director.running_scene());
+  }
+}
+
+// The old scene darkens to black over the first half, the new one comes
+// out of black over the second.
+void FrameRenderer::fade(const engine::Director& director, float p, Output) {
+  const bool first_half = p < 0.5f;
+  draw_scene(first_half ? director.outgoing_scene() : director.running_scene());
+  const float dark = first_half ? p * 2 : (1 - p) * 2;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::lround(255 * dark)));
+  SDL_RenderFillRect(renderer_, nullptr);
+}
+
+// The old scene's tiles shrink away one after another, starting at the
+// top-right corner, and uncover the new scene.
+void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output out) {
+  draw_scene(director.running_scene());
+  SDL_Texture* old = scene_texture(director.outgoing_scene(), out);
+  if (!old) return;
+  for (int row = 0; row < kTileRows; ++row) {
+    for (int column = 0; column < kTileColumns; ++column) {
+      const float far = static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
+      const float shrink = std::clamp((p - far * (1 - kTileTime)) / kTileTime, 0.0f, 1.0f);
+      if (shrink >= 1) continue;
+      const int x0 = column * out.width / kTileColumns, x1 = (column + 1) * out.width / kTileColumns;
+      const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
+      const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+      const float s = 1 - shrink;
+      const SDL_FRect dst{x0 + (x1 - x0) * shrink / 2, y0 + (y1 - y0) * shrink / 2, (x1 - x0) * s, (y1 - y0) * s};
+      SDL_RenderCopyF(renderer_, old, &src, &dst);
+    }
+  }
+}
+
+// A hand sweeping clockwise from twelve o'clock uncovers the new scene.
+void FrameRenderer::radial_wipe(const engine::Director& director, float p, Output out) {
+  draw_scene(director.outgoing_scene());
+  if (p <= 0) return;
+  SDL_Texture* next = scene_texture(director.running_scene(), out);
+  if (!next) return;
+  // Row by row, as plain copies: the software renderer's textured
+  // triangles read outside large textures.
+  const float sweep = p * 2 * std::numbers::pi_v<float>;
+  for (int y = 0; y < out.height; ++y) {
+    for (const PixelRun& run : swept_runs(out.width, out.height, y, sweep)) {
+      const SDL_Rect row{run.first, y, run.last - run.first + 1, 1};
+      SDL_RenderCopy(renderer_, next, &row, &row);
+    }
+  }
+}
+
+// The new scene shows through a window that opens from the centre.
+void FrameRenderer::in_out(const engine::Director& director, float p, Output out) {
+  draw_scene(director.outgoing_scene());
+  const int w = static_cast<int>(std::lround(out.width * p)), h = static_cast<int>(std::lround(out.height * p));
+  if (w <= 0 || h <= 0) return;
+  const SDL_Rect window{(out.width - w) / 2, (out.height - h) / 2, w, h};
+  SDL_RenderSetClipRect(renderer_, &window);
+  draw_scene(director.running_scene());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The old scene shrinks towards the left third while the new one grows out
+// of the right third, slowing down as it ends.
+void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
+  const float grown = 1 - (1 - p) * (1 - p);
+  const engine::Size d = director.visible_size();
+  draw_scene(director.outgoing_scene(), scaled_about({d.width / 3, d.height / 2}, 1 - grown));
+  draw_scene(director.running_scene(), scaled_about({d.width * 2 / 3, d.height / 2}, grown));
+}
+
+SDL_Texture* FrameRenderer::scene_texture(const engine::Scene* scene, Output out) {
+  if (target_ && (target_size_.width != out.width || target_size_.height != out.height)) {
+    SDL_DestroyTexture(target_);
+    target_ = nullptr;
+  }
+  if (!target_) {
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.width, out.height);
+    if (!target_) return nullptr;
+    // Scenes are opaque: copying without blending is exact and faster.
+    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+    target_size_ = out;
+  }
+  SDL_SetRenderTarget(renderer_, target_);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  draw_scene(scene);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  return target_;
+}
+
+}  // namespace platform

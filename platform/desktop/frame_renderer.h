@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/desktop/sdl_canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class Director;
+class Scene;
+}  // namespace engine
+
+namespace platform {
+
+// Pixels x = first..last of one row.
+struct PixelRun {
+  int first;
+  int last;
+  friend bool operator==(PixelRun, PixelRun) = default;
+};
+// The pixels of row `y` (from the top) of a width x height picture that a
+// hand sweeping `sweep` radians clockwise from twelve o'clock has passed.
+std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep);
+
+// Draws what the director shows, a running scene transition included, over
+// the whole output of an SDL renderer (the window or an offscreen surface).
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(SDL_Renderer* renderer);
+  ~FrameRenderer();
+  FrameRenderer(const FrameRenderer&) = delete;
+  FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+  void draw(const engine::Director& director);
+  SdlCanvas& canvas() { return canvas_; }
+
+ private:
+  struct Output {
+    int width;
+    int height;
+  };
+  void draw_scene(const engine::Scene* scene, const engine::Affine& placement = {});
+  void draw_transition(const engine::Director& director, Output out);
+  void fade(const engine::Director& director, float progress, Output out);
+  void fade_tiles(const engine::Director& director, float progress, Output out);
+  void radial_wipe(const engine::Director& director, float progress, Output out);
+  void in_out(const engine::Director& director, float progress, Output out);
+  void shrink_grow(const engine::Director& director, float progress);
+  // The scene drawn into an offscreen texture of the output's size.
+  SDL_Texture* scene_texture(const engine::Scene* scene, Output out);
+
+  SDL_Renderer* renderer_;
+  SdlCanvas canvas_;
+  SDL_Texture* target_ = nullptr;
+  Output target_size_{0, 0};
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/canvas.h"
+#include "platform/desktop/texture_bank.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+// Design units (768 x 1024, y up) stretched over `width` x `height` pixels
+// (y down), each axis on its own.
+engine::Affine design_to_pixels(engine::Size design, int width, int height);
+
+// The canvas of the game on an SDL renderer: the one rasteriser behind the
+// window, the headless shots and saved render textures.
+class SdlCanvas final : public engine::Canvas {
+ public:
+  explicit SdlCanvas(SDL_Renderer* renderer);
+  ~SdlCanvas() override;
+  SdlCanvas(const SdlCanvas&) = delete;
+  SdlCanvas& operator=(const SdlCanvas&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  // Maps design units onto the pixels of the current render target.
+  void set_view(const engine::Affine& view) { view_ = view; }
+  const engine::Affine& view() const { return view_; }
+
+  void picture(const std::string& name, engine::Size size, const engine::Affine& world, unsigned char opacity,
+               engine::Color3 tint) override;
+  void rect(engine::Size size, const engine::Affine& world, engine::Color4 color) override;
+  void text(const std::string& text, const engine::TextStyle& style, engine::Size box, const engine::Affine& world,
+            unsigned char opacity) override;
+  void soft_dot(engine::Vec2 centre, float diameter, const engine::Affine& world, engine::Color4 color) override;
+  void drawing(const std::shared_ptr<const engine::Drawing>& drawing, engine::Size size,
+               const engine::Affine& world, unsigned char opacity, engine::Color3 tint) override;
+
+  // Called once per drawn frame: lets go of what was not drawn lately.
+  void end_frame();
+
+ private:
+  struct Tint {
+    unsigned char r, g, b, a;
+  };
+  // `area` (node space) through `to_pixels`, filled with the whole image
+  // or with the colour alone.
+  void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  const Image* raster_of(const std::shared_ptr<const engine::Drawing>& drawing);
+  Image rasterise(const engine::Drawing& drawing);
+
+  struct Raster {
+    std::shared_ptr<const engine::Drawing> drawing;
+    Image image;
+    long last_used = 0;
+  };
+  SDL_Renderer* renderer_;
+  engine::Affine view_;
+  TextureBank bank_;
+  std::vector<Raster> rasters_;
+  long frame_ = 0;
+};
+
+}  // namespace platform

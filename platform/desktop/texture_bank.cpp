@@ -1,0 +1,177 @@
+#include "platform/desktop/texture_bank.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "engine/assets.h"
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
+constexpr long kTextFramesKept = 120;
+
+// A calm colour of its own for every missing picture, so neighbours differ.
+SDL_Color box_colour(const std::string& name) {
+  std::size_t h = std::hash<std::string>{}(name);
+  auto channel = [&](int shift) { return static_cast<Uint8>(130 + ((h >> shift) & 0x5f)); };
+  return {channel(0), channel(8), channel(16), 255};
+}
+
+int wrapped_align(engine::TextAlign align) {
+  switch (align) {
+    case engine::TextAlign::left: return TTF_WRAPPED_ALIGN_LEFT;
+    case engine::TextAlign::center: return TTF_WRAPPED_ALIGN_CENTER;
+    case engine::TextAlign::right: return TTF_WRAPPED_ALIGN_RIGHT;
+  }
+  return TTF_WRAPPED_ALIGN_LEFT;
+}
+
+}  // namespace
+
+std::string font_file(const std::string& name) {
+  std::error_code ignored;
+  std::string own = engine::asset_path(name);
+  if (std::filesystem::is_regular_file(own, ignored)) return own;
+  // The game's handwriting face reads best as the bold one.
+  bool bold = name.find("Marker") != std::string::npos || name.find("Bold") != std::string::npos;
+  return std::string(kSystemFonts) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+}
+
+TextureBank::TextureBank(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextureBank::~TextureBank() {
+  for (auto& [name, image] : pictures_) SDL_DestroyTexture(image.texture);
+  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.image.texture);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+}
+
+// Textures in the render target's own format blit several times faster.
+Image TextureBank::to_image(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+  Image image{nullptr, argb->w, argb->h, true};
+  SDL_LockSurface(argb);
+  for (int y = 0; y < argb->h && image.opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w && image.opaque; ++x) image.opaque = (row[x] >> 24) == 0xff;
+  }
+  SDL_UnlockSurface(argb);
+  image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+  SDL_FreeSurface(argb);
+  if (!image.texture) return {};
+  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+  return image;
+}
+
+const Image& TextureBank::picture(const std::string& name, engine::Size size) {
+  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+  Image image = to_image(IMG_Load(engine::asset_path(name).c_str()));
+  if (!image.texture) {
+    std::cerr << "quenmarrow: picture '" << name << "' is missing; drawing a labelled box\n";
+    image = to_image(labelled_box(name, size));
+  }
+  return pictures_[name] = image;
+}
+
+SDL_Surface* TextureBank::labelled_box(const std::string& name, engine::Size size) {
+  int w = std::clamp(static_cast<int>(std::lround(size.width)), 1, 4096);
+  int h = std::clamp(static_cast<int>(std::lround(size.height)), 1, 4096);
+  SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!box) return nullptr;
+  SDL_Color fill = box_colour(name);
+  SDL_FillRect(box, nullptr, SDL_MapRGBA(box->format, fill.r / 2, fill.g / 2, fill.b / 2, 255));
+  SDL_Rect inner{2, 2, w - 4, h - 4};
+  SDL_FillRect(box, &inner, SDL_MapRGBA(box->format, fill.r, fill.g, fill.b, 255));
+  if (TTF_Font* f = font("", std::clamp(h / 4, 8, 18))) {
+    if (SDL_Surface* label = TTF_RenderUTF8_Blended(f, name.c_str(), {30, 30, 30, 255})) {
+      float shrink = std::min(1.0f, static_cast<float>(w - 6) / static_cast<float>(label->w));
+      SDL_Rect at{0, 0, static_cast<int>(label->w * shrink), static_cast<int>(label->h * shrink)};
+      at.x = (w - at.w) / 2;
+      at.y = (h - at.h) / 2;
+      SDL_BlitScaled(label, nullptr, box, &at);
+      SDL_FreeSurface(label);
+    }
+  }
+  return box;
+}
+
+const Image& TextureBank::soft_dot() {
+  if (dot_.texture) return dot_;
+  constexpr int kSide = 64;
+  SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!dot) return dot_;
+  auto* pixels = static_cast<Uint32*>(dot->pixels);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      float r = std::hypot(x + 0.5f - kSide / 2.0f, y + 0.5f - kSide / 2.0f) / (kSide / 2.0f);
+      float fade = std::clamp(1 - r, 0.0f, 1.0f);
+      auto alpha = static_cast<Uint8>(std::lround(255 * fade * fade * (3 - 2 * fade)));
+      pixels[y * (dot->pitch / 4) + x] = SDL_MapRGBA(dot->format, 255, 255, 255, alpha);
+    }
+  }
+  dot_ = to_image(dot);
+  return dot_;
+}
+
+TTF_Font* TextureBank::font(const std::string& name, int pixel_size) {
+  auto key = std::make_pair(name, pixel_size);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  std::string file = font_file(name);
+  TTF_Font* f = TTF_OpenFont(file.c_str(), pixel_size);
+  if (!f) {
+    if (fonts_missing_.insert(file).second)
+      std::cerr << "quenmarrow: cannot open font '" << file << "': " << TTF_GetError() << "\n";
+    return nullptr;
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+Image TextureBank::text(const std::string& font_name, int pixel_size, const std::string& text,
+                                         engine::TextAlign align) {
+  if (text.empty()) return {};
+  auto key = std::make_tuple(font_name, pixel_size, static_cast<int>(align), text);
+  if (auto it = texts_.find(key); it != texts_.end()) {
+    it->second.last_used = frame_;
+    return it->second.image;
+  }
+  TTF_Font* f = font(font_name, pixel_size);
+  if (!f) return {};
+  TTF_SetFontWrappedAlign(f, wrapped_align(align));
+  Image image = to_image(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255}, 0));
+  if (!image.texture) return {};
+  texts_[key] = {image, frame_};
+  return image;
+}
+
+int TextureBank::line_height(const std::string& font_name, int pixel_size) {
+  TTF_Font* f = font(font_name, pixel_size);
+  return f ? TTF_FontHeight(f) : 0;
+}
+
+void TextureBank::end_frame() {
+  ++frame_;
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.last_used > kTextFramesKept) {
+      SDL_DestroyTexture(it->second.image.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

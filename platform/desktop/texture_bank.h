@@ -1,0 +1,73 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/canvas.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// The font file for a font name of the game: the asset folder's file when
+// it holds one, else a DejaVu face of the system.
+std::string font_file(const std::string& name);
+
+// A texture with what drawing it needs to know.
+struct Image {
+  SDL_Texture* texture = nullptr;
+  int width = 0;
+  int height = 0;
+  // No pixel lets anything through: it may be copied without blending.
+  bool opaque = false;
+};
+
+// Textures of one renderer, made on first use. Pictures and the dot are
+// kept for the renderer's life; text images are let go once unused for a
+// while, since labels come and go.
+class TextureBank {
+ public:
+  explicit TextureBank(SDL_Renderer* renderer);
+  ~TextureBank();
+  TextureBank(const TextureBank&) = delete;
+  TextureBank& operator=(const TextureBank&) = delete;
+
+  // The picture from the asset folder; a missing one is a labelled box of
+  // `size` (with one warning on standard error).
+  const Image& picture(const std::string& name, engine::Size size);
+  // White, opaque at the centre and fading out to the rim.
+  const Image& soft_dot();
+  // The text in white at `pixel_size`, its lines aligned as asked; an
+  // empty image when the text is empty or no font can be opened.
+  Image text(const std::string& font, int pixel_size, const std::string& text, engine::TextAlign align);
+  // Height of a line of the font at `pixel_size`, 0 without the font.
+  int line_height(const std::string& font, int pixel_size);
+
+  // Called once per drawn frame.
+  void end_frame();
+
+ private:
+  TTF_Font* font(const std::string& name, int pixel_size);
+  SDL_Surface* labelled_box(const std::string& name, engine::Size size);
+  Image to_image(SDL_Surface* surface);
+
+  struct CachedText {
+    Image image;
+    long last_used = 0;
+  };
+  SDL_Renderer* renderer_;
+  std::map<std::string, Image> pictures_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::set<std::string> fonts_missing_;
+  std::map<std::tuple<std::string, int, int, std::string>, CachedText> texts_;
+  Image dot_;
+  long frame_ = 0;
+};
+
+}  // namespace platform

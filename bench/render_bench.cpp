@@ -1,6 +1,5 @@
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "engine/assets.h"
 #include "platform/desktop/backends.h"

@@ -10,11 +10,16 @@ void Drawing::replay(Canvas& canvas, const Affine& placement) const {
         [&](const auto& c) {
           using C = std::decay_t<decltype(c)>;
           const Affine world = placement.then_after(c.world);
-          if constexpr (std::is_same_v<C, Picture>) canvas.picture(c.name, c.size, world, c.opacity, c.tint);
-          else if constexpr (std::is_same_v<C, Rectangle>) canvas.rect(c.size, world, c.color);
-          else if constexpr (std::is_same_v<C, Text>) canvas.text(c.text, c.style, c.box, world, c.opacity);
-          else if constexpr (std::is_same_v<C, Dot>) canvas.soft_dot(c.centre, c.diameter, world, c.color);
-          else canvas.drawing(c.drawing, c.size, world, c.opacity, c.tint);
+          if constexpr (std::is_same_v<C, Picture>)
+            canvas.picture(c.name, c.size, world, c.opacity, c.tint);
+          else if constexpr (std::is_same_v<C, Rectangle>)
+            canvas.rect(c.size, world, c.color);
+          else if constexpr (std::is_same_v<C, Text>)
+            canvas.text(c.text, c.style, c.box, world, c.opacity);
+          else if constexpr (std::is_same_v<C, Dot>)
+            canvas.soft_dot(c.centre, c.diameter, world, c.color);
+          else
+            canvas.drawing(c.drawing, c.size, world, c.opacity, c.tint);
         },
         call);
   }

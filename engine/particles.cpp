@@ -39,14 +39,14 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
   return std::make_shared<ParticleSystem>(description, *parsed, next_seed());
 }
 
-ParticleSystem::ParticleSystem(std::string name, const art::ParticleDescription& description, std::uint64_t seed)
+ParticleSystem::ParticleSystem(std::string name, const art::ParticleDescription& description,
+                               std::uint64_t seed)
     : name_(std::move(name)), d_(description), random_(seed, kParticleStream) {
-  schedule("particles", [this](float dt) { tick(dt); }, 0, kForever, 0);
+  schedule(
+      "particles", [this](float dt) { tick(dt); }, 0, kForever, 0);
 }
 
-float ParticleSystem::spread() {
-  return static_cast<float>(random_.next_u32() / 4294967295.0 * 2.0 - 1.0);
-}
+float ParticleSystem::spread() { return static_cast<float>(random_.next_u32() / 4294967295.0 * 2.0 - 1.0); }
 
 void ParticleSystem::emit(int count) {
   for (int i = 0; i < count; ++i) {

@@ -27,7 +27,9 @@ bool ends_with_png(const std::string& name) {
 
 void set_drawing_writer(DrawingWriter w) { writer() = std::move(w); }
 
-std::shared_ptr<RenderTexture> RenderTexture::create(Size size) { return std::make_shared<RenderTexture>(size); }
+std::shared_ptr<RenderTexture> RenderTexture::create(Size size) {
+  return std::make_shared<RenderTexture>(size);
+}
 
 RenderTexture::RenderTexture(Size size) : size_(size), drawing_(std::make_shared<Drawing>(size)) {}
 
@@ -53,6 +55,8 @@ bool RenderTexture::save_to_file(const std::string& name, ImageFormat format, bo
   return writer()(*drawing_, device->writable_folder() + "/" + name, format, keep_alpha);
 }
 
-std::shared_ptr<Sprite> RenderTexture::make_sprite() { return Sprite::create_with_texture(shared_from_this()); }
+std::shared_ptr<Sprite> RenderTexture::make_sprite() {
+  return Sprite::create_with_texture(shared_from_this());
+}
 
 }  // namespace engine

@@ -112,7 +112,10 @@ void TextBox::draw(Canvas& canvas, const Affine& world) const {
   style.align = TextAlign::left;
   style.caret = editing_;
   style.selected = editing_ && all_selected_ && !text_.empty();
-  canvas.text(*shown, style, content_size(), world, opacity());
+  // The text keeps clear of the box's rim.
+  constexpr float kInset = 8;
+  const Size inner{content_size().width - 2 * kInset, content_size().height};
+  canvas.text(*shown, style, inner, world.then_after(Affine{1, 0, 0, 1, kInset, 0}), opacity());
 }
 
 }  // namespace engine

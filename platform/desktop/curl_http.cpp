@@ -44,7 +44,8 @@ CurlHttp::~CurlHttp() {
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
-void CurlHttp::get(const std::string& url, std::weak_ptr<void> owner, std::function<void(bool answered)> done) {
+void CurlHttp::get(const std::string& url, std::weak_ptr<void> owner,
+                   std::function<void(bool answered)> done) {
   const unsigned long id = ++next_id_;
   waiting_[id] = {std::move(owner), std::move(done)};
   {

@@ -24,7 +24,8 @@ std::string language_from_locale(const char* lang) {
 
 std::string data_folder_from(const char* xdg_data_home, const char* home) {
   namespace fs = std::filesystem;
-  if (xdg_data_home && fs::path(xdg_data_home).is_absolute()) return (fs::path(xdg_data_home) / "quenmarrow").string();
+  if (xdg_data_home && fs::path(xdg_data_home).is_absolute())
+    return (fs::path(xdg_data_home) / "quenmarrow").string();
   if (home && fs::path(home).is_absolute()) return (fs::path(home) / ".local/share/quenmarrow").string();
   std::error_code failed;
   const fs::path temp = fs::temp_directory_path(failed);

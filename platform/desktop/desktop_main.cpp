@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
-#include <memory>
 #include <random>
 #include <thread>
 
@@ -51,6 +51,9 @@ struct Window {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
 
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
   ~Window() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
@@ -86,13 +89,23 @@ bool ask_to_quit(SDL_Window* window) {
       {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
   };
-  const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, window, "Quenmarrow", "Quit?", 2, buttons, nullptr};
+  const SDL_MessageBoxData box{
+      SDL_MESSAGEBOX_INFORMATION, window, "Quenmarrow", "Quit?", 2, buttons, nullptr};
   int answer = 0;
   if (SDL_ShowMessageBox(&box, &answer) != 0) {
     std::cerr << "quenmarrow: cannot show the exit dialog: " << SDL_GetError() << "\n";
     return false;
   }
   return answer == 1;
+}
+
+// Without a display SDL falls back to drivers that draw nowhere; a player
+// would be left with a game running out of sight. Only asking for one by
+// name (SDL_VIDEODRIVER) gets it.
+bool shows_windows() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const bool invisible = driver == "offscreen" || driver == "dummy";
+  return !invisible || std::getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
 std::uint64_t fresh_seed() {
@@ -104,7 +117,8 @@ std::uint64_t fresh_seed() {
 class Session {
  public:
   explicit Session(const DesktopOptions& options)
-      : store_(device_.writable_folder() + "/store.txt", [](const std::string& w) { std::cerr << w << "\n"; }),
+      : store_(device_.writable_folder() + "/store.txt",
+               [](const std::string& w) { std::cerr << w << "\n"; }),
         host_(options.host_scale, std::cerr),
         random_(fresh_seed()),
         log_(app_time_),
@@ -185,8 +199,10 @@ class Session {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return false;
-      if (event.type == SDL_WINDOWEVENT) window_event(application, event.window);
-      else input.translate(event);
+      if (event.type == SDL_WINDOWEVENT)
+        window_event(application, event.window);
+      else
+        input.translate(event);
     }
     return true;
   }
@@ -202,8 +218,11 @@ class Session {
         if (in_background_) application.enter_foreground();
         in_background_ = false;
         return;
-      case SDL_WINDOWEVENT_SIZE_CHANGED: engine_.director().set_window_size(window_.size()); return;
-      default: return;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        engine_.director().set_window_size(window_.size());
+        return;
+      default:
+        return;
     }
   }
 
@@ -233,6 +252,12 @@ int desktop_main(const std::vector<std::string>& args) {
   if (options.probe_url) app::set_probe_url(*options.probe_url);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !start_picture_and_font_libraries(error)) {
     std::cerr << "quenmarrow: cannot start the window: " << (error.empty() ? SDL_GetError() : error) << "\n";
+    return 1;
+  }
+  if (!shows_windows()) {
+    SDL_Quit();
+    std::cerr << "quenmarrow: there is no display to open the window on; set DISPLAY, run it under "
+                 "xvfb-run, or use --headless\n";
     return 1;
   }
   int code = 0;

@@ -9,7 +9,8 @@ const char* const kDesktopUsage =
     "usage: quenmarrow [--probe-url URL] [--host-scale F]\n"
     "       quenmarrow --headless ...   (see README.md)\n";
 
-bool parse_desktop_options(const std::vector<std::string>& args, DesktopOptions& options, std::string& error) {
+bool parse_desktop_options(const std::vector<std::string>& args, DesktopOptions& options,
+                           std::string& error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& flag = args[i];
     if (flag != "--probe-url" && flag != "--host-scale") {

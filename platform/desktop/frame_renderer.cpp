@@ -60,9 +60,12 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep) {
   if (sweep > kPi) {
     const float needed = 2 * kPi - sweep;
     const auto short_of = reach_within(u, needed, cx);
-    if (!short_of) add(0, cx);
-    else if (short_of->to < cx) add(0, cx - short_of->to);
-    else if (short_of->from > 0) add(cx - short_of->from, cx);
+    if (!short_of)
+      add(0, cx);
+    else if (short_of->to < cx)
+      add(0, cx - short_of->to);
+    else if (short_of->from > 0)
+      add(cx - short_of->from, cx);
   }
   if (const auto right = reach_within(u, sweep, cx)) add(cx + right->from, cx + std::min(right->to, cx));
   return runs;
@@ -80,8 +83,10 @@ void FrameRenderer::draw(const engine::Director& director) {
   canvas_.set_view(design_to_pixels(director.visible_size(), out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (director.in_transition()) draw_transition(director, out);
-  else draw_scene(director.running_scene());
+  if (director.in_transition())
+    draw_transition(director, out);
+  else
+    draw_scene(director.running_scene());
   canvas_.end_frame();
 }
 
@@ -92,12 +97,18 @@ void FrameRenderer::draw_scene(const engine::Scene* scene, const engine::Affine&
 void FrameRenderer::draw_transition(const engine::Director& director, Output out) {
   const float p = std::clamp(director.transition_progress(), 0.0f, 1.0f);
   switch (director.transition().kind) {
-    case engine::TransitionKind::fade: return fade(director, p, out);
-    case engine::TransitionKind::fade_tiles: return fade_tiles(director, p, out);
-    case engine::TransitionKind::radial_wipe: return radial_wipe(director, p, out);
-    case engine::TransitionKind::in_out: return in_out(director, p, out);
-    case engine::TransitionKind::shrink_grow: return shrink_grow(director, p);
-    case engine::TransitionKind::none: return draw_scene(director.running_scene());
+    case engine::TransitionKind::fade:
+      return fade(director, p, out);
+    case engine::TransitionKind::fade_tiles:
+      return fade_tiles(director, p, out);
+    case engine::TransitionKind::radial_wipe:
+      return radial_wipe(director, p, out);
+    case engine::TransitionKind::in_out:
+      return in_out(director, p, out);
+    case engine::TransitionKind::shrink_grow:
+      return shrink_grow(director, p);
+    case engine::TransitionKind::none:
+      return draw_scene(director.running_scene());
   }
 }
 
@@ -120,14 +131,16 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
   if (!old) return;
   for (int row = 0; row < kTileRows; ++row) {
     for (int column = 0; column < kTileColumns; ++column) {
-      const float far = static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
+      const float far =
+          static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
       const float shrink = std::clamp((p - far * (1 - kTileTime)) / kTileTime, 0.0f, 1.0f);
       if (shrink >= 1) continue;
       const int x0 = column * out.width / kTileColumns, x1 = (column + 1) * out.width / kTileColumns;
       const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
       const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
       const float s = 1 - shrink;
-      const SDL_FRect dst{x0 + (x1 - x0) * shrink / 2, y0 + (y1 - y0) * shrink / 2, (x1 - x0) * s, (y1 - y0) * s};
+      const SDL_FRect dst{x0 + (x1 - x0) * shrink / 2, y0 + (y1 - y0) * shrink / 2, (x1 - x0) * s,
+                          (y1 - y0) * s};
       SDL_RenderCopyF(renderer_, old, &src, &dst);
     }
   }
@@ -153,7 +166,8 @@ void FrameRenderer::radial_wipe(const engine::Director& director, float p, Outpu
 // The new scene shows through a window that opens from the centre.
 void FrameRenderer::in_out(const engine::Director& director, float p, Output out) {
   draw_scene(director.outgoing_scene());
-  const int w = static_cast<int>(std::lround(out.width * p)), h = static_cast<int>(std::lround(out.height * p));
+  const int w = static_cast<int>(std::lround(out.width * p)),
+            h = static_cast<int>(std::lround(out.height * p));
   if (w <= 0 || h <= 0) return;
   const SDL_Rect window{(out.width - w) / 2, (out.height - h) / 2, w, h};
   SDL_RenderSetClipRect(renderer_, &window);
@@ -176,7 +190,8 @@ SDL_Texture* FrameRenderer::scene_texture(const engine::Scene* scene, Output out
     target_ = nullptr;
   }
   if (!target_) {
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.width, out.height);
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.width,
+                                out.height);
     if (!target_) return nullptr;
     // Scenes are opaque: copying without blending is exact and faster.
     SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);

@@ -64,7 +64,7 @@ bool OffscreenRenderer::save(const std::string& path, engine::ImageFormat format
     SDL_UnlockSurface(copy);
   }
   const int failed = format == engine::ImageFormat::png ? IMG_SavePNG(copy, path.c_str())
-                                                         : IMG_SaveJPG(copy, path.c_str(), kJpegQuality);
+                                                        : IMG_SaveJPG(copy, path.c_str(), kJpegQuality);
   SDL_FreeSurface(copy);
   if (failed) error = IMG_GetError();
   return !failed;

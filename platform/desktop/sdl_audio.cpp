@@ -78,7 +78,8 @@ void SdlAudio::stop_all_effects() {
 void SdlAudio::set_effects_volume(float volume) {
   effects_volume_ = volume;
   if (!open_) return;
-  for (int channel = 0; channel < static_cast<int>(channel_gain_.size()); ++channel) apply_channel_volume(channel);
+  for (int channel = 0; channel < static_cast<int>(channel_gain_.size()); ++channel)
+    apply_channel_volume(channel);
 }
 
 void SdlAudio::play_music(const std::string& file, bool loop) {

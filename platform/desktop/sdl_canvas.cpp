@@ -25,8 +25,8 @@ SDL_FPoint at(engine::Vec2 p) { return {p.x, p.y}; }
 }  // namespace
 
 engine::Affine design_to_pixels(engine::Size design, int width, int height) {
-  return {static_cast<float>(width) / design.width, 0, 0, -static_cast<float>(height) / design.height, 0,
-          static_cast<float>(height)};
+  return {static_cast<float>(width) / design.width,    0, 0,
+          -static_cast<float>(height) / design.height, 0, static_cast<float>(height)};
 }
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), bank_(renderer) {}
@@ -35,32 +35,38 @@ SdlCanvas::~SdlCanvas() {
   for (Raster& r : rasters_) SDL_DestroyTexture(r.image.texture);
 }
 
-// SDL's software renderer has two exact paths for textures: the plain
-// blit, and the rotating one. Its triangle path reads outside large
-// textures, so textured triangles are never used.
+// SDL's software renderer has two sound paths for textures: the plain
+// blit and the turning one. Its textured triangles read outside large
+// textures, so they are never used; a skewed transform (a turned node
+// inside an unevenly scaled one) is drawn as its nearest rectangle.
 void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect area, Tint tint) {
   if (!image || !image->texture || tint.a == 0 || m.determinant() == 0 || area.empty()) return;
   // Pixel steps along the picture's rows and down its columns.
   const engine::Vec2 across{m.a, m.b}, down{-m.c, -m.d};
   const float w = std::hypot(across.x, across.y) * area.size.width;
   const float h = std::hypot(down.x, down.y) * area.size.height;
-  const engine::Vec2 centre = m.apply(engine::Vec2{area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2});
+  const engine::Vec2 centre =
+      m.apply(engine::Vec2{area.origin.x + area.size.width / 2, area.origin.y + area.size.height / 2});
   double degrees = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
   // A mirrored picture is the unmirrored one turned and flipped top to bottom.
   const bool mirrored = m.determinant() > 0;
-  int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-  if (mirrored && std::abs(std::abs(degrees) - 180) < kStraightDegrees) degrees = 0, flip = SDL_FLIP_HORIZONTAL;
+  SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+  if (mirrored && std::abs(std::abs(degrees) - 180) < kStraightDegrees)
+    degrees = 0, flip = SDL_FLIP_HORIZONTAL;
+  if (std::abs(degrees) < kStraightDegrees) degrees = 0;
 
   SDL_Texture* texture = image->texture;
   SDL_SetTextureBlendMode(texture, image->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
+  // Smoothing a turned picture costs the software renderer five times as
+  // much; the game turns pictures by a few degrees at a time.
+  SDL_SetTextureScaleMode(texture, degrees != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-  const bool turned = std::abs(degrees) >= kStraightDegrees;
-  SDL_SetTextureScaleMode(texture, turned ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  if (!turned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-  else SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, std::abs(degrees) < kStraightDegrees ? 0 : degrees, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+  if (degrees == 0 && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, nullptr, flip);
 }
 
 void SdlCanvas::fill(const engine::Affine& m, engine::Rect area, Tint tint) {
@@ -70,13 +76,15 @@ void SdlCanvas::fill(const engine::Affine& m, engine::Rect area, Tint tint) {
   const Vec2 bl = m.apply(Vec2{area.min_x(), area.min_y()}), br = m.apply(Vec2{area.max_x(), area.min_y()});
   SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   if (std::abs(m.b) < kStraight && std::abs(m.c) < kStraight) {
-    const SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x), std::abs(br.y - tl.y)};
+    const SDL_FRect dst{std::min(tl.x, br.x), std::min(tl.y, br.y), std::abs(br.x - tl.x),
+                        std::abs(br.y - tl.y)};
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     SDL_RenderFillRectF(renderer_, &dst);
     return;
   }
   const SDL_Color c{tint.r, tint.g, tint.b, tint.a};
-  const SDL_Vertex corners[4] = {{at(tl), c, {0, 0}}, {at(tr), c, {0, 0}}, {at(br), c, {0, 0}}, {at(bl), c, {0, 0}}};
+  const SDL_Vertex corners[4] = {
+      {at(tl), c, {0, 0}}, {at(tr), c, {0, 0}}, {at(br), c, {0, 0}}, {at(bl), c, {0, 0}}};
   const int triangles[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, nullptr, corners, 4, triangles, 6);
 }
@@ -84,7 +92,8 @@ void SdlCanvas::fill(const engine::Affine& m, engine::Rect area, Tint tint) {
 void SdlCanvas::picture(const std::string& name, engine::Size size, const engine::Affine& world,
                         unsigned char opacity, engine::Color3 tint) {
   if (name.empty()) return;
-  quad(&bank_.picture(name, size), view_.then_after(world), {{0, 0}, size}, {tint.r, tint.g, tint.b, opacity});
+  quad(&bank_.picture(name, size), view_.then_after(world), {{0, 0}, size},
+       {tint.r, tint.g, tint.b, opacity});
 }
 
 void SdlCanvas::rect(engine::Size size, const engine::Affine& world, engine::Color4 color) {
@@ -103,12 +112,15 @@ void SdlCanvas::text(const std::string& text, const engine::TextStyle& style, en
   const float w = static_cast<float>(image.width) / k;
   const float h = static_cast<float>(image.texture ? image.height : bank_.line_height(style.font, px)) / k;
   float x = 0;
-  if (style.align == engine::TextAlign::center) x = (box.width - w) / 2;
-  else if (style.align == engine::TextAlign::right) x = box.width - w;
+  if (style.align == engine::TextAlign::center)
+    x = (box.width - w) / 2;
+  else if (style.align == engine::TextAlign::right)
+    x = box.width - w;
   const float y = (box.height - h) / 2;
 
   if (style.selected) fill(m, {{x, y}, {w, h}}, {70, 130, 255, scaled(120, opacity)});
-  if (image.texture) quad(&image, m, {{x, y}, {w, h}}, {style.color.r, style.color.g, style.color.b, opacity});
+  if (image.texture)
+    quad(&image, m, {{x, y}, {w, h}}, {style.color.r, style.color.g, style.color.b, opacity});
   if (style.caret) {
     const float thickness = std::max(2 / k, style.size * 0.06f);
     fill(m, {{x + w + thickness, y + h * 0.1f}, {thickness, h * 0.8f}},
@@ -116,7 +128,8 @@ void SdlCanvas::text(const std::string& text, const engine::TextStyle& style, en
   }
 }
 
-void SdlCanvas::soft_dot(engine::Vec2 centre, float diameter, const engine::Affine& world, engine::Color4 color) {
+void SdlCanvas::soft_dot(engine::Vec2 centre, float diameter, const engine::Affine& world,
+                         engine::Color4 color) {
   const float r = diameter / 2;
   quad(&bank_.soft_dot(), view_.then_after(world), {{centre.x - r, centre.y - r}, {diameter, diameter}},
        {color.r, color.g, color.b, color.a});
@@ -131,7 +144,8 @@ void SdlCanvas::drawing(const std::shared_ptr<const engine::Drawing>& drawing, e
 const Image* SdlCanvas::raster_of(const std::shared_ptr<const engine::Drawing>& drawing) {
   // Held by shared pointer, a drawing's address names it for as long as
   // the raster is kept.
-  auto it = std::find_if(rasters_.begin(), rasters_.end(), [&](const Raster& r) { return r.drawing == drawing; });
+  auto it =
+      std::find_if(rasters_.begin(), rasters_.end(), [&](const Raster& r) { return r.drawing == drawing; });
   if (it == rasters_.end()) {
     Image image = rasterise(*drawing);
     if (!image.texture) return nullptr;
@@ -144,7 +158,8 @@ const Image* SdlCanvas::raster_of(const std::shared_ptr<const engine::Drawing>& 
 Image SdlCanvas::rasterise(const engine::Drawing& drawing) {
   const int w = std::max(1, static_cast<int>(std::ceil(drawing.size().width)));
   const int h = std::max(1, static_cast<int>(std::ceil(drawing.size().height)));
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

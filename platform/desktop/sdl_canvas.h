@@ -32,9 +32,10 @@ class SdlCanvas final : public engine::Canvas {
   void picture(const std::string& name, engine::Size size, const engine::Affine& world, unsigned char opacity,
                engine::Color3 tint) override;
   void rect(engine::Size size, const engine::Affine& world, engine::Color4 color) override;
-  void text(const std::string& text, const engine::TextStyle& style, engine::Size box, const engine::Affine& world,
-            unsigned char opacity) override;
-  void soft_dot(engine::Vec2 centre, float diameter, const engine::Affine& world, engine::Color4 color) override;
+  void text(const std::string& text, const engine::TextStyle& style, engine::Size box,
+            const engine::Affine& world, unsigned char opacity) override;
+  void soft_dot(engine::Vec2 centre, float diameter, const engine::Affine& world,
+                engine::Color4 color) override;
   void drawing(const std::shared_ptr<const engine::Drawing>& drawing, engine::Size size,
                const engine::Affine& world, unsigned char opacity, engine::Color3 tint) override;
 

@@ -55,15 +55,19 @@ void SdlInput::translate(const SDL_Event& event) {
     case SDL_KEYUP:
       switch (event.key.keysym.sym) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return key(KeyCode::back);
+        case SDLK_AC_BACK:
+          return key(KeyCode::back);
         case SDLK_BACKSPACE:
           if (!editing) key(KeyCode::back);
           return;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return key(KeyCode::enter);
-        default: return;
+        case SDLK_KP_ENTER:
+          return key(KeyCode::enter);
+        default:
+          return;
       }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -71,8 +75,10 @@ void SdlInput::follow_text_focus() {
   const bool editing = events_.focused_text_box() != nullptr;
   if (editing == text_input_on_) return;
   text_input_on_ = editing;
-  if (editing) SDL_StartTextInput();
-  else SDL_StopTextInput();
+  if (editing)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
 }
 
 }  // namespace platform

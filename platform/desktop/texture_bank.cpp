@@ -28,9 +28,12 @@ SDL_Color box_colour(const std::string& name) {
 
 int wrapped_align(engine::TextAlign align) {
   switch (align) {
-    case engine::TextAlign::left: return TTF_WRAPPED_ALIGN_LEFT;
-    case engine::TextAlign::center: return TTF_WRAPPED_ALIGN_CENTER;
-    case engine::TextAlign::right: return TTF_WRAPPED_ALIGN_RIGHT;
+    case engine::TextAlign::left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case engine::TextAlign::center:
+      return TTF_WRAPPED_ALIGN_CENTER;
+    case engine::TextAlign::right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
   }
   return TTF_WRAPPED_ALIGN_LEFT;
 }
@@ -64,7 +67,8 @@ Image TextureBank::to_image(SDL_Surface* surface) {
   Image image{nullptr, argb->w, argb->h, true};
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h && image.opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w && image.opaque; ++x) image.opaque = (row[x] >> 24) == 0xff;
   }
   SDL_UnlockSurface(argb);
@@ -141,7 +145,7 @@ TTF_Font* TextureBank::font(const std::string& name, int pixel_size) {
 }
 
 Image TextureBank::text(const std::string& font_name, int pixel_size, const std::string& text,
-                                         engine::TextAlign align) {
+                        engine::TextAlign align) {
   if (text.empty()) return {};
   auto key = std::make_tuple(font_name, pixel_size, static_cast<int>(align), text);
   if (auto it = texts_.find(key); it != texts_.end()) {

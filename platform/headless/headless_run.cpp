@@ -1,10 +1,12 @@
 #include "platform/headless/headless_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 #include "app/application.h"
 #include "app/globals.h"
@@ -222,20 +224,22 @@ int headless_main(const std::vector<std::string>& args) {
     return 2;
   }
   bool shots_written = true;
-  ShotWriter write_shot;
-  if (!options.shots.empty()) {
-    write_shot = shot_writer_maker()();
-    auto shoot = [&](HeadlessRun& r) {
-      for (const ShotRequest& shot : options.shots) {
-        if (frame_at(shot.time) != r.frame()) continue;
-        if (write_shot(r.engine().director(), shot.file, error)) continue;
-        std::cerr << "quenmarrow: cannot write shot '" << shot.file << "': " << error << "\n";
-        shots_written = false;
-      }
-    };
-    shoot(run);
-    run.set_after_frame(shoot);
-  }
+  ShotWriter write_shot = options.shots.empty() ? ShotWriter() : shot_writer_maker()();
+  const auto started = std::chrono::steady_clock::now();
+  auto after_frame = [&](HeadlessRun& r) {
+    for (const ShotRequest& shot : options.shots) {
+      if (frame_at(shot.time) != r.frame()) continue;
+      if (write_shot(r.engine().director(), shot.file, error)) continue;
+      std::cerr << "quenmarrow: cannot write shot '" << shot.file << "': " << error << "\n";
+      shots_written = false;
+    }
+    // The real network answers in real time: keep app time with the clock,
+    // so that its answer lands when it would in the window.
+    const auto frame = std::chrono::microseconds(1000000 / HeadlessRun::kFramesPerSecond);
+    if (options.probe_url) std::this_thread::sleep_until(started + frame * r.frame());
+  };
+  after_frame(run);
+  run.set_after_frame(after_frame);
   run.add_events(events);
   run.run_until(options.seconds);
   std::cout.flush();

@@ -95,7 +95,8 @@ void set_real_http_maker(RealHttpMaker maker);
 
 // Writes a PNG of what the director shows (--shot); false with the reason.
 // The desktop front end sets the maker: this library draws nothing itself.
-using ShotWriter = std::function<bool(const engine::Director& director, const std::string& file, std::string& error)>;
+using ShotWriter =
+    std::function<bool(const engine::Director& director, const std::string& file, std::string& error)>;
 using ShotWriterMaker = std::function<ShotWriter()>;
 void set_shot_writer_maker(ShotWriterMaker maker);
 

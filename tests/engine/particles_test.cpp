@@ -1,3 +1,5 @@
+#include "engine/particles.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,7 +10,6 @@
 #include "art/particle_description.h"
 #include "engine/assets.h"
 #include "engine/canvas.h"
-#include "engine/particles.h"
 #include "platform/headless/seeded_random.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -27,14 +28,16 @@ struct Dot {
 // Keeps the dots a node draws; nothing else is expected of a particle system.
 class DotCollector final : public engine::Canvas {
  public:
-  void picture(const std::string&, engine::Size, const engine::Affine&, unsigned char, engine::Color3) override {}
+  void picture(const std::string&, engine::Size, const engine::Affine&, unsigned char,
+               engine::Color3) override {}
   void rect(engine::Size, const engine::Affine&, engine::Color4) override {}
-  void text(const std::string&, const engine::TextStyle&, engine::Size, const engine::Affine&, unsigned char) override {}
+  void text(const std::string&, const engine::TextStyle&, engine::Size, const engine::Affine&,
+            unsigned char) override {}
   void soft_dot(engine::Vec2 centre, float diameter, const engine::Affine&, engine::Color4 colour) override {
     dots.push_back({centre, diameter, colour});
   }
-  void drawing(const std::shared_ptr<const engine::Drawing>&, engine::Size, const engine::Affine&, unsigned char,
-               engine::Color3) override {}
+  void drawing(const std::shared_ptr<const engine::Drawing>&, engine::Size, const engine::Affine&,
+               unsigned char, engine::Color3) override {}
   std::vector<Dot> dots;
 };
 

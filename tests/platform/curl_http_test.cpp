@@ -1,3 +1,5 @@
+#include "platform/desktop/curl_http.h"
+
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -9,8 +11,6 @@
 #include <memory>
 #include <optional>
 #include <thread>
-
-#include "platform/desktop/curl_http.h"
 
 namespace {
 
@@ -60,8 +60,8 @@ struct Outcome {
   Clock::duration waited{};
   Clock::duration longest_poll{};
 };
-Outcome poll_until_answered(platform::CurlHttp& http, const std::shared_ptr<int>& owner, const std::string& url,
-                            milliseconds limit) {
+Outcome poll_until_answered(platform::CurlHttp& http, const std::shared_ptr<int>& owner,
+                            const std::string& url, milliseconds limit) {
   Outcome out;
   const Clock::time_point start = Clock::now();
   http.get(url, owner, [&](bool answered) { out.answer = answered; });

@@ -1,21 +1,54 @@
+#include "platform/desktop/desktop_host.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "bridge/AdmobHelper.h"
-#include "platform/desktop/desktop_host.h"
 
 namespace {
 
-const char* const kEveryVoidMethod[] = {
-    "showFullAd", "displayVideoAds", "isDataConnection", "Game_1_clicked", "Game_2_clicked", "Game_3_clicked",
-    "Game_4_clicked", "moreGames", "rateUs", "shareApp", "extiDialog", "shareFb", "shareTwitter",
-    "PopUp_Ads_Click", "hideAd", "showAd", "hint_rewarded", "HideAdFullScreen", "Prealod_fullad",
-    "Game_5_clicked", "game_desc", "playphone_showLederBoard", "playphone_submitscore",
-    "SHOW_CHARTBOOST_FULLSCREEN", "SHOW_SHARTBOOST_MOREAPP", "SHOW_SHARTBOOST_VIDEO_ADD",
-    "SHOW_SHARTBOOST_REWARDED_VIDEO", "SHOW_ADCOLONY_REWARDED_VIDEO", "APPNEXT_VIDEO_AD", "AppLovin_FullAd",
-    "LeaderBoard", "viewBoard", "isSignedIn", "signIn", "signOut", "submitScore", "unlockAchievement",
-    "incrementAchievement", "showAchievements", "showLeaderboards", "showLeaderboard"};
+const char* const kEveryVoidMethod[] = {"showFullAd",
+                                        "displayVideoAds",
+                                        "isDataConnection",
+                                        "Game_1_clicked",
+                                        "Game_2_clicked",
+                                        "Game_3_clicked",
+                                        "Game_4_clicked",
+                                        "moreGames",
+                                        "rateUs",
+                                        "shareApp",
+                                        "extiDialog",
+                                        "shareFb",
+                                        "shareTwitter",
+                                        "PopUp_Ads_Click",
+                                        "hideAd",
+                                        "showAd",
+                                        "hint_rewarded",
+                                        "HideAdFullScreen",
+                                        "Prealod_fullad",
+                                        "Game_5_clicked",
+                                        "game_desc",
+                                        "playphone_showLederBoard",
+                                        "playphone_submitscore",
+                                        "SHOW_CHARTBOOST_FULLSCREEN",
+                                        "SHOW_SHARTBOOST_MOREAPP",
+                                        "SHOW_SHARTBOOST_VIDEO_ADD",
+                                        "SHOW_SHARTBOOST_REWARDED_VIDEO",
+                                        "SHOW_ADCOLONY_REWARDED_VIDEO",
+                                        "APPNEXT_VIDEO_AD",
+                                        "AppLovin_FullAd",
+                                        "LeaderBoard",
+                                        "viewBoard",
+                                        "isSignedIn",
+                                        "signIn",
+                                        "signOut",
+                                        "submitScore",
+                                        "unlockAchievement",
+                                        "incrementAchievement",
+                                        "showAchievements",
+                                        "showLeaderboards",
+                                        "showLeaderboard"};
 
 TEST(DesktopHost, EveryBridgeMethodExistsWithItsSignature) {
   std::ostringstream notes;
@@ -44,7 +77,8 @@ TEST(DesktopHost, PhoneScreensBecomeOneLineEachAndOtherCallsNone) {
       {"displayVideoAds", "quenmarrow: a phone would show a video ad (displayVideoAds)\n"},
       {"rateUs", "quenmarrow: a phone would show the app's rating page in the store (rateUs)\n"},
       {"shareFb", "quenmarrow: a phone would show the share sheet of one social network (shareFb)\n"},
-      {"Game_3_clicked", "quenmarrow: a phone would show the store page of promoted app 3 (Game_3_clicked)\n"},
+      {"Game_3_clicked",
+       "quenmarrow: a phone would show the store page of promoted app 3 (Game_3_clicked)\n"},
       {"moreGames", "quenmarrow: a phone would show the store page of the maker's other apps (moreGames)\n"},
       {"isDataConnection", ""},
       {"signIn", ""},

@@ -18,7 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 int run_game(const std::string& args) {
-  const int status = std::system((std::string(QM_BINARY) + " --headless " + args + " >/dev/null 2>&1").c_str());
+  const int status =
+      std::system((std::string(QM_BINARY) + " --headless " + args + " >/dev/null 2>&1").c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -73,12 +74,13 @@ TEST(LoadingScreenFrame, BackgroundCloudsTreesTitleSignAndChildrenAreVisibleAt5S
   run.engine().director().running_scene()->visit([&](engine::Node& n) {
     if (auto* s = dynamic_cast<engine::Sprite*>(&n)) sprites.push_back(s);
   });
-  const std::vector<std::string> expected = {"Loading_Background.png", "Cloud-1.png", "Cloud-2.png",
-                                             "Tree-1.png", "Tree-2.png", "Tree-3.png",
-                                             "Loding_Tamberly_Title.png", "Loading-", "boy", "girl"};
+  const std::vector<std::string> expected = {
+      "Loading_Background.png",    "Cloud-1.png", "Cloud-2.png", "Tree-1.png", "Tree-2.png", "Tree-3.png",
+      "Loding_Tamberly_Title.png", "Loading-",    "boy",         "girl"};
   for (const std::string& name : expected) {
     SCOPED_TRACE(name);
-    auto it = std::find_if(sprites.begin(), sprites.end(), [&](engine::Sprite* s) { return s->picture().rfind(name, 0) == 0; });
+    auto it = std::find_if(sprites.begin(), sprites.end(),
+                           [&](engine::Sprite* s) { return s->picture().rfind(name, 0) == 0; });
     ASSERT_NE(it, sprites.end());
     engine::Sprite& sprite = **it;
     const engine::Rect box = engine::Rect{{0, 0}, sprite.content_size()};
@@ -89,7 +91,8 @@ TEST(LoadingScreenFrame, BackgroundCloudsTreesTitleSignAndChildrenAreVisibleAt5S
     int changed = 0;
     for (int y = std::max(0, int(1024 - world.max_y())); y < std::min(1024, int(1024 - world.min_y())); ++y)
       for (int x = std::max(0, int(world.min_x())); x < std::min(768, int(world.max_x())); ++x)
-        changed += full[static_cast<std::size_t>(y * 768 + x)] != without[static_cast<std::size_t>(y * 768 + x)];
+        changed +=
+            full[static_cast<std::size_t>(y * 768 + x)] != without[static_cast<std::size_t>(y * 768 + x)];
     EXPECT_GT(changed, 100);
   }
   engine::set_asset_folder(saved);

@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -60,7 +59,9 @@ class OffscreenTest : public EngineTest {
   void draw() { offscreen_.frames().draw(director()); }
 
   // The drawn colour at a point of the design space.
-  SDL_Color at(float x, float y) { return pixel(offscreen_.pixels(), static_cast<int>(x), static_cast<int>(1023 - y)); }
+  SDL_Color at(float x, float y) {
+    return pixel(offscreen_.pixels(), static_cast<int>(x), static_cast<int>(1023 - y));
+  }
 
   // `s` in ARGB8888, as the offscreen renderer draws.
   static SDL_Color pixel(SDL_Surface* s, int x, int y) {

@@ -1,10 +1,11 @@
+#include "engine/render_texture.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
 #include "engine/layer.h"
-#include "engine/render_texture.h"
 #include "engine/sprite.h"
 #include "platform/desktop/offscreen.h"
 #include "tests/platform/offscreen_fixture.h"
@@ -24,7 +25,8 @@ class RenderTextureTest : public OffscreenTest {
   }
   ~RenderTextureTest() override { engine::set_drawing_writer({}); }
 
-  static engine::ColorLayer& add_fill(const engine::NodePtr& parent, engine::Color4 c, engine::Vec2 at, engine::Size size) {
+  static engine::ColorLayer& add_fill(const engine::NodePtr& parent, engine::Color4 c, engine::Vec2 at,
+                                      engine::Size size) {
     auto layer = engine::make<engine::ColorLayer>(c, size);
     layer->set_position(at);
     engine::ColorLayer& kept = *layer;
@@ -66,7 +68,8 @@ TEST_F(RenderTextureTest, SavedPngHoldsThePixelsDrawnWhateverFormatIsAsked) {
   ASSERT_TRUE(texture_->save_to_file("Image_Save.png", engine::ImageFormat::jpg, true));
   const std::string path = written("Image_Save.png");
   EXPECT_EQ(head_of(path, 8), kPngSignature);
-  SDL_Color left = file_pixel(path, 5, 20), bottom_right = file_pixel(path, 50, 28), top_right = file_pixel(path, 50, 5);
+  SDL_Color left = file_pixel(path, 5, 20), bottom_right = file_pixel(path, 50, 28),
+            top_right = file_pixel(path, 50, 5);
   EXPECT_TRUE(near(left, kRed)) << left;
   EXPECT_TRUE(near(bottom_right, kGreen)) << bottom_right;
   EXPECT_EQ(top_right.a, 0) << "alpha kept";

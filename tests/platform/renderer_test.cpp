@@ -44,21 +44,39 @@ class RendererTest : public OffscreenTest {
 // it covers x 80..120 and y 90..110 unless a case moves it.
 TEST_F(RendererTest, SpritesFollowAnchorScaleMirroringRotationOpacityAndTint) {
   const std::vector<SpriteCase> cases = {
-      {"upright", [](engine::Sprite&) {},
-       {{{90, 105}, kRed}, {{110, 105}, kGreen}, {{90, 95}, kBlue}, {{110, 95}, kWhite}, {{78, 100}, kBlack}}},
-      {"mirrored across", [](engine::Sprite& s) { s.set_scale(-1, 1); },
+      {"upright",
+       [](engine::Sprite&) {},
+       {{{90, 105}, kRed},
+        {{110, 105}, kGreen},
+        {{90, 95}, kBlue},
+        {{110, 95}, kWhite},
+        {{78, 100}, kBlack}}},
+      {"mirrored across",
+       [](engine::Sprite& s) { s.set_scale(-1, 1); },
        {{{90, 105}, kGreen}, {{110, 105}, kRed}, {{90, 95}, kWhite}}},
-      {"mirrored upside down", [](engine::Sprite& s) { s.set_scale(1, -1); },
+      {"mirrored upside down",
+       [](engine::Sprite& s) { s.set_scale(1, -1); },
        {{{90, 105}, kBlue}, {{110, 95}, kGreen}}},
-      {"turned a quarter clockwise", [](engine::Sprite& s) { s.set_rotation(90); },
-       {{{105, 110}, kRed}, {{105, 90}, kGreen}, {{95, 110}, kBlue}, {{95, 90}, kWhite}, {{115, 100}, kBlack}}},
-      {"anchored bottom-left", [](engine::Sprite& s) { s.set_anchor_point({0, 0}); },
+      {"turned a quarter clockwise",
+       [](engine::Sprite& s) { s.set_rotation(90); },
+       {{{105, 110}, kRed},
+        {{105, 90}, kGreen},
+        {{95, 110}, kBlue},
+        {{95, 90}, kWhite},
+        {{115, 100}, kBlack}}},
+      {"anchored bottom-left",
+       [](engine::Sprite& s) {
+         s.set_anchor_point({0, 0});
+       },
        {{{110, 115}, kRed}, {{130, 105}, kWhite}, {{95, 100}, kBlack}}},
-      {"scaled twice", [](engine::Sprite& s) { s.set_scale(2); },
-       {{{65, 115}, kRed}, {{135, 85}, kWhite}}},
-      {"half transparent", [](engine::Sprite& s) { s.set_opacity(128); },
+      {"scaled twice", [](engine::Sprite& s) { s.set_scale(2); }, {{{65, 115}, kRed}, {{135, 85}, kWhite}}},
+      {"half transparent",
+       [](engine::Sprite& s) { s.set_opacity(128); },
        {{{90, 105}, {128, 0, 0, 255}}, {{110, 95}, {128, 128, 128, 255}}}},
-      {"tinted green", [](engine::Sprite& s) { s.set_color({0, 255, 0}); },
+      {"tinted green",
+       [](engine::Sprite& s) {
+         s.set_color({0, 255, 0});
+       },
        {{{110, 95}, kGreen}, {{90, 105}, kBlack}}},
   };
   for (const SpriteCase& c : cases) {
@@ -68,7 +86,9 @@ TEST_F(RendererTest, SpritesFollowAnchorScaleMirroringRotationOpacityAndTint) {
     sprite.set_position(100, 100);
     c.set_up(sprite);
     draw();
-    for (const Probe& p : c.probes) EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected)) << p.at.x << "," << p.at.y << " is " << at(p.at.x, p.at.y);
+    for (const Probe& p : c.probes)
+      EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected))
+          << p.at.x << "," << p.at.y << " is " << at(p.at.x, p.at.y);
   }
 }
 
@@ -146,6 +166,23 @@ TEST_F(RendererTest, LabelInkStaysInItsBoxAndFollowsAlignment) {
     EXPECT_FALSE(any_pixel({{empty, 300}, {60, 60}}, red));
     EXPECT_FALSE(any_pixel({{100, 240}, {400, 60}}, red));
   }
+}
+
+// Particles are drawn as soft dots: full colour at the centre, fading out.
+TEST_F(RendererTest, SoftDotFadesFromItsCentreToItsRim) {
+  struct Dots final : engine::Node {
+    void draw(engine::Canvas& canvas, const engine::Affine& world) const override {
+      canvas.soft_dot({200, 200}, 40, world, {255, 0, 0, 255});
+    }
+  };
+  scene_->add_child(std::make_shared<Dots>());
+  draw();
+  const SDL_Color centre = at(200, 200), middle = at(210, 200), rim = at(219, 200), outside = at(222, 200);
+  EXPECT_GT(centre.r, 240);
+  EXPECT_LT(middle.r, centre.r);
+  EXPECT_GT(middle.r, rim.r);
+  EXPECT_TRUE(near(outside, kBlack));
+  EXPECT_EQ(centre.g, 0);
 }
 
 TEST_F(RendererTest, TextBoxShowsPlaceholderOrTextInTheirColours) {

@@ -1,3 +1,5 @@
+#include "platform/desktop/sdl_audio.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "engine/assets.h"
-#include "platform/desktop/sdl_audio.h"
 
 namespace {
 
@@ -18,19 +19,22 @@ namespace {
 void write_tone(const std::filesystem::path& path) {
   constexpr int kRate = 22050, kSamples = kRate / 2;
   std::vector<std::int16_t> samples(kSamples);
-  for (int i = 0; i < kSamples; ++i) samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i % 50) * 100);
+  for (int i = 0; i < kSamples; ++i)
+    samples[static_cast<std::size_t>(i)] = static_cast<std::int16_t>((i % 50) * 100);
   auto u32 = [](std::uint32_t v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
   const std::uint32_t data_bytes = kSamples * 2;
   std::ofstream out(path, std::ios::binary);
-  out << "RIFF" << u32(36 + data_bytes) << "WAVE" << "fmt " << u32(16) << u16(1) << u16(1) << u32(kRate)
-      << u32(kRate * 2) << u16(2) << u16(16) << "data" << u32(data_bytes);
+  out << "RIFF" << u32(36 + data_bytes) << "WAVE"
+      << "fmt " << u32(16) << u16(1) << u16(1) << u32(kRate) << u32(kRate * 2) << u16(2) << u16(16) << "data"
+      << u32(data_bytes);
   out.write(reinterpret_cast<const char*>(samples.data()), data_bytes);
 }
 
 class SdlAudioTest : public ::testing::Test {
  protected:
-  SdlAudioTest() : folder_(std::filesystem::temp_directory_path() / ("qm-audio-" + std::to_string(::getpid()))) {
+  SdlAudioTest()
+      : folder_(std::filesystem::temp_directory_path() / ("qm-audio-" + std::to_string(::getpid()))) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::filesystem::create_directories(folder_);
     write_tone(folder_ / "Tap.mp3");

@@ -1,3 +1,5 @@
+#include "platform/desktop/sdl_input.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "engine/text_box.h"
-#include "platform/desktop/sdl_input.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

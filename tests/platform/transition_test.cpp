@@ -50,12 +50,20 @@ TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
       // Tiles go from the top-right corner towards the bottom-left.
       {TransitionKind::fade_tiles, 0.5f, {{{760, 1020}, kBlue}, {{5, 5}, kRed}}},
       // The hand sweeps clockwise from twelve o'clock.
-      {TransitionKind::radial_wipe, 0.3f,
-       {{{400, 900}, kBlue}, {{600, 600}, kBlue}, {{600, 300}, kRed}, {{200, 600}, kRed}, {{370, 900}, kRed}}},
-      {TransitionKind::radial_wipe, 0.8f,
+      {TransitionKind::radial_wipe,
+       0.3f,
+       {{{400, 900}, kBlue},
+        {{600, 600}, kBlue},
+        {{600, 300}, kRed},
+        {{200, 600}, kRed},
+        {{370, 900}, kRed}}},
+      {TransitionKind::radial_wipe,
+       0.8f,
        {{{600, 300}, kBlue}, {{200, 300}, kBlue}, {{100, 700}, kRed}, {{370, 900}, kRed}}},
       // The new scene shows through a window opening from the centre.
-      {TransitionKind::in_out, 0.5f, {{{384, 512}, kBlue}, {{200, 300}, kBlue}, {{10, 10}, kRed}, {{760, 1020}, kRed}}},
+      {TransitionKind::in_out,
+       0.5f,
+       {{{384, 512}, kBlue}, {{200, 300}, kBlue}, {{10, 10}, kRed}, {{760, 1020}, kRed}}},
       // The new scene grows over the shrinking old one; the corners are empty.
       {TransitionKind::shrink_grow, 0.5f, {{{384, 512}, kBlue}, {{5, 5}, kBlack}}},
   };
@@ -65,7 +73,8 @@ TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
     ASSERT_TRUE(director().in_transition());
     draw();
     for (const Probe& p : c.probes)
-      EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected, 4)) << p.at.x << "," << p.at.y << " is " << at(p.at.x, p.at.y);
+      EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected, 4))
+          << p.at.x << "," << p.at.y << " is " << at(p.at.x, p.at.y);
   }
 }
 
@@ -91,7 +100,8 @@ TEST(SweptRuns, CoverExactlyThePixelsTheHandHasPassed) {
         if (angle < 0) angle += 2 * pi;
         // Pixels right on the hand may go either way.
         if (std::abs(angle - sweep) < 1e-3f) continue;
-        EXPECT_EQ(covered[static_cast<std::size_t>(x)], angle <= sweep) << "sweep " << sweep << " at " << x << "," << y;
+        EXPECT_EQ(covered[static_cast<std::size_t>(x)], angle <= sweep)
+            << "sweep " << sweep << " at " << x << "," << y;
       }
     }
   }

@@ -5,6 +5,7 @@
 #include "menus/LevelScreen_NAME.h"
 #include "menus/Loading_Screen.h"
 #include "menus/Main_Screen.h"
+#include "menus/coming_soon.h"
 
 namespace app {
 
@@ -26,17 +27,13 @@ const std::vector<Entry>& entries() {
   return table;
 }
 
-// Screens still to come open as an empty scene that carries their name.
-std::shared_ptr<engine::Scene> placeholder(const std::string& screen_class) {
-  return std::make_shared<engine::Scene>(screen_class);
-}
-
 }  // namespace
 
 SceneFactory scene_factory(const std::string& screen_class) {
   for (const auto& e : entries())
     if (screen_class == e.screen_class) return e.factory;
-  return [screen_class] { return placeholder(screen_class); };
+  // Screens still to come open a stand-in that carries their name.
+  return [screen_class] { return menus::coming_soon_scene(screen_class); };
 }
 
 std::vector<std::string> screen_classes() {

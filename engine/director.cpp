@@ -40,6 +40,10 @@ Vec2 Director::view_to_design(Vec2 pixel) const {
 
 void Director::run_with_scene(std::shared_ptr<Scene> scene) {
   if (!scene) return;
+  if (running_) {
+    running_->set_running_root(false);
+    running_->cleanup();
+  }
   running_ = std::move(scene);
   running_->set_running_root(true);
 }

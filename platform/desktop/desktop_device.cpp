@@ -3,7 +3,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
+
+#include "platform/headless/headless_device.h"
 
 namespace platform {
 
@@ -27,21 +28,13 @@ std::string data_folder_from(const char* xdg_data_home, const char* home) {
   if (xdg_data_home && fs::path(xdg_data_home).is_absolute())
     return (fs::path(xdg_data_home) / "quenmarrow").string();
   if (home && fs::path(home).is_absolute()) return (fs::path(home) / ".local/share/quenmarrow").string();
-  std::error_code failed;
-  const fs::path temp = fs::temp_directory_path(failed);
-  return ((failed ? fs::path("/tmp") : temp) / "quenmarrow").string();
+  return temp_app_folder();
 }
 
 DesktopDevice::DesktopDevice()
     : language_(language_from_locale(std::getenv("LANG"))),
       folder_(data_folder_from(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))) {}
 
-// A folder that cannot be made is still named: the writer that needs it
-// reports its own failure.
-std::string DesktopDevice::writable_folder() const {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder_, ignored);
-  return folder_;
-}
+std::string DesktopDevice::writable_folder() const { return made_folder(folder_); }
 
 }  // namespace platform

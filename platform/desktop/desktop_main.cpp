@@ -145,15 +145,13 @@ class Session {
 
  private:
   engine::Services services() {
-    engine::Services s;
-    s.log = &log_;
-    s.store = &store_;
-    s.audio = &audio_;
-    s.http = &http_;
-    s.host = &host_;
-    s.random = &random_;
-    s.device = &device_;
-    return s;
+    return {.log = &log_,
+            .store = &store_,
+            .audio = &audio_,
+            .http = &http_,
+            .host = &host_,
+            .random = &random_,
+            .device = &device_};
   }
 
   void loop(app::Application& application, FrameRenderer& frames, SdlInput& input) {

@@ -46,21 +46,6 @@ bool check_shots(const HeadlessOptions& options, std::string& error) {
   return true;
 }
 
-engine::Services real_services(engine::LogSink* log, engine::Trace* trace, engine::KeyValueStore* store,
-                               engine::Audio* audio, engine::HttpClient* http, engine::Host* host,
-                               engine::RandomSource* random, engine::DeviceInfo* device) {
-  engine::Services s;
-  s.log = log;
-  s.trace = trace;
-  s.store = store;
-  s.audio = audio;
-  s.http = http;
-  s.host = host;
-  s.random = random;
-  s.device = device;
-  return s;
-}
-
 }  // namespace
 
 void set_real_http_maker(RealHttpMaker maker) { real_http_maker() = std::move(maker); }
@@ -94,8 +79,14 @@ HeadlessRun::HeadlessRun(HeadlessOptions options, std::function<void(const Outpu
     http = real_http_.get();
     app::set_probe_url(*options_.probe_url);
   }
-  engine::Services real =
-      real_services(&log_, &trace_, store_.get(), &audio_, http, &host_, &random_, &device_);
+  engine::Services real{.trace = &trace_,
+                        .log = &log_,
+                        .store = store_.get(),
+                        .audio = &audio_,
+                        .http = http,
+                        .host = &host_,
+                        .random = &random_,
+                        .device = &device_};
   traced_ = std::make_unique<engine::TracedServices>(real, trace_);
   engine_ = std::make_unique<engine::Engine>(traced_->services());
 }

@@ -22,16 +22,14 @@ class EngineTest : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
 
   EngineTest() : store_(""), random_(1) {
-    engine::Services s;
-    s.log = &log_;
-    s.trace = &trace_;
-    s.store = &store_;
-    s.audio = &audio_;
-    s.http = &http_;
-    s.host = &host_;
-    s.random = &random_;
-    s.device = &device_;
-    engine_ = std::make_unique<engine::Engine>(s);
+    engine_ = std::make_unique<engine::Engine>(engine::Services{.trace = &trace_,
+                                                                 .log = &log_,
+                                                                 .store = &store_,
+                                                                 .audio = &audio_,
+                                                                 .http = &http_,
+                                                                 .host = &host_,
+                                                                 .random = &random_,
+                                                                 .device = &device_});
     scene_ = std::make_shared<engine::Scene>("Test");
     director().run_with_scene(scene_);
   }

@@ -7,7 +7,6 @@
 #include "app/store.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
-#include "menus/Main_Screen.h"
 #include "menus/Rate_Us_Popup_screen.h"
 #include "menus/level_tiles.h"
 #include "menus/node_builders.h"
@@ -37,7 +36,6 @@ constexpr float kTilePeakScale = 0.8f;
 constexpr menus::PromoLook kPromoLook{480, 0.8f};
 constexpr menus::PageButtonLook kButtonLook{"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}};
 
-void fade_to_main_menu() { menus::fade_to(Main_Screen::scene()); }
 
 }  // namespace
 
@@ -107,19 +105,13 @@ void LevelScreen::previous_clicked(engine::MenuItem*) { pages.previous_page(); }
 
 void LevelScreen::TouchOn() { app::set_touch_gate(true); }
 
-void LevelScreen::TouchOff() { app::set_touch_gate(false); }
-
-void LevelScreen::Enable_Keyback() {
-  add_key_listener([this](engine::KeyCode key) { on_key_released(key); });
-}
-
 bool LevelScreen::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);
   if (home_button && home_button->bounding_box().contains(touch_point)) {
     TapSound();
     TapEffect(home_button);
     TouchOff();
-    fade_to_main_menu();
+    menus::fade_to_main_menu();
     return true;
   }
   // The true place in the strip, straight from the touch, so a squeeze of
@@ -148,21 +140,4 @@ void LevelScreen::choose_tile(int k) {
 
 void LevelScreen::open_rate_us_popup() {
   if (auto popup = Rate_Us_Popup_screen::create()) add_child(std::move(popup), 100);
-}
-
-void LevelScreen::on_touch_moved(const engine::Touch& touch) {
-  touch_point = convert_to_node_space(touch.location);
-}
-
-void LevelScreen::on_touch_ended(const engine::Touch& touch) {
-  touch_point = convert_to_node_space(touch.location);
-  app::log_touch_point(touch_point);
-}
-
-void LevelScreen::on_touch_cancelled(const engine::Touch&) { engine::log("touch cancelled"); }
-
-void LevelScreen::on_key_released(engine::KeyCode key) {
-  if (key != engine::KeyCode::back) return;
-  TouchOff();
-  fade_to_main_menu();
 }

@@ -3,17 +3,17 @@
 #include <array>
 #include <memory>
 
-#include "app/vertical_squeeze.h"
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
+#include "menus/pointing_screen.h"
 #include "menus/promo_pages.h"
 
 // The game hub: three pulsing tiles (Ludo, the jigsaw puzzle, Snake and
 // Ladder) on the first page of a five-page strip whose other pages promote
 // other apps. Snake and Ladder stays locked until the player has rated the
 // app; the lock leaves by itself once the stored unlock is seen.
-class LevelScreen : public app::SqueezedScreen<LevelScreen> {
+class LevelScreen : public menus::PointingScreen<LevelScreen> {
  public:
   static constexpr const char* class_name = "LevelScreen";
 
@@ -23,14 +23,8 @@ class LevelScreen : public app::SqueezedScreen<LevelScreen> {
   void next_clicked(engine::MenuItem* sender);
   void previous_clicked(engine::MenuItem* sender);
   void TouchOn();
-  void TouchOff();
-  void Enable_Keyback();
 
   bool on_touch_began(const engine::Touch& touch) override;
-  void on_touch_moved(const engine::Touch& touch) override;
-  void on_touch_ended(const engine::Touch& touch) override;
-  void on_touch_cancelled(const engine::Touch& touch) override;
-  void on_key_released(engine::KeyCode key) override;
 
  private:
   void add_tiles();
@@ -47,6 +41,5 @@ class LevelScreen : public app::SqueezedScreen<LevelScreen> {
   // Bursts of tiles 2 and 3; each removes itself when done.
   std::array<std::weak_ptr<engine::ParticleSystem>, 4> tile_burst;
   engine::Sprite* bg_sprite = nullptr;
-  engine::Vec2 touch_point;
   engine::Size visible_size;
 };

@@ -8,7 +8,6 @@
 #include "app/scene_registry.h"
 #include "app/store.h"
 #include "engine/engine.h"
-#include "menus/Main_Screen.h"
 #include "menus/node_builders.h"
 
 using namespace engine::act;
@@ -32,7 +31,6 @@ constexpr Match kMatches[] = {{1, "Ludo"}, {3, "SnakeLadder"}};
 
 std::string default_name(int seat) { return "Player " + std::to_string(seat); }
 
-void fade_to_main_menu() { menus::fade_to(Main_Screen::scene()); }
 
 }  // namespace
 
@@ -117,36 +115,13 @@ void LevelScreen_NAME::next_clicked(engine::MenuItem*) {
 
 void LevelScreen_NAME::previous_clicked(engine::MenuItem*) {}
 
-void LevelScreen_NAME::TouchOff() { app::set_touch_gate(false); }
-
-void LevelScreen_NAME::Enable_Keyback() {
-  add_key_listener([this](engine::KeyCode key) { on_key_released(key); });
-}
-
 bool LevelScreen_NAME::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);
   if (home_button && home_button->bounding_box().contains(touch_point)) {
     TapSound();
-    fade_to_main_menu();
+    menus::fade_to_main_menu();
   }
   return true;
-}
-
-void LevelScreen_NAME::on_touch_moved(const engine::Touch& touch) {
-  touch_point = convert_to_node_space(touch.location);
-}
-
-void LevelScreen_NAME::on_touch_ended(const engine::Touch& touch) {
-  touch_point = convert_to_node_space(touch.location);
-  app::log_touch_point(touch_point);
-}
-
-void LevelScreen_NAME::on_touch_cancelled(const engine::Touch&) { engine::log("touch cancelled"); }
-
-void LevelScreen_NAME::on_key_released(engine::KeyCode key) {
-  if (key != engine::KeyCode::back) return;
-  TouchOff();
-  fade_to_main_menu();
 }
 
 void LevelScreen_NAME::editing_began(engine::TextBox* box) {

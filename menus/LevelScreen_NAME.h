@@ -3,16 +3,16 @@
 #include <array>
 #include <string>
 
-#include "app/vertical_squeeze.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
+#include "menus/pointing_screen.h"
 #include "engine/text_box.h"
 
 // The player-name screen: one name box per seat of the coming match. Every
 // visit stores "Player N" for each seat at once, and every ended edit stores
 // that seat's name at once; Next starts the match chosen on the hub.
-class LevelScreen_NAME : public app::SqueezedScreen<LevelScreen_NAME>, public engine::TextBoxDelegate {
+class LevelScreen_NAME : public menus::PointingScreen<LevelScreen_NAME>, public engine::TextBoxDelegate {
  public:
   static constexpr const char* class_name = "LevelScreen_NAME";
   static constexpr int kMaxSeats = 4;
@@ -20,14 +20,8 @@ class LevelScreen_NAME : public app::SqueezedScreen<LevelScreen_NAME>, public en
   bool init();
   void next_clicked(engine::MenuItem* sender);
   void previous_clicked(engine::MenuItem* sender);
-  void TouchOff();
-  void Enable_Keyback();
 
   bool on_touch_began(const engine::Touch& touch) override;
-  void on_touch_moved(const engine::Touch& touch) override;
-  void on_touch_ended(const engine::Touch& touch) override;
-  void on_touch_cancelled(const engine::Touch& touch) override;
-  void on_key_released(engine::KeyCode key) override;
 
   void editing_began(engine::TextBox* box) override;
   void editing_ended(engine::TextBox* box) override;
@@ -49,7 +43,6 @@ class LevelScreen_NAME : public app::SqueezedScreen<LevelScreen_NAME>, public en
   std::array<engine::Label*, kMaxSeats + 1> prompt_label{};
   std::array<engine::Sprite*, kMaxSeats + 1> token_sprite{};
   engine::Sprite* bg_sprite = nullptr;
-  engine::Vec2 touch_point;
   engine::Size visible_size;
   std::array<engine::TextBox*, kMaxSeats + 1> name_box{};
 };

@@ -2,7 +2,6 @@
 
 #include "app/helpers.h"
 #include "engine/label.h"
-#include "menus/Main_Screen.h"
 #include "menus/node_builders.h"
 
 namespace menus {
@@ -53,7 +52,7 @@ class ComingSoon : public engine::Layer {
   void leave() {
     TapSound();
     app::set_touch_gate(false);
-    fade_to(Main_Screen::scene());
+    fade_to_main_menu();
   }
 };
 

@@ -1,6 +1,7 @@
 #include "menus/node_builders.h"
 
 #include "engine/engine.h"
+#include "menus/Main_Screen.h"
 
 namespace menus {
 
@@ -29,5 +30,7 @@ Button add_button(engine::Node& parent, const std::string& picture, engine::Vec2
 void fade_to(std::shared_ptr<engine::Scene> scene) {
   engine::Engine::current().director().replace_scene(std::move(scene), {engine::TransitionKind::fade, 1.0f});
 }
+
+void fade_to_main_menu() { fade_to(Main_Screen::scene()); }
 
 }  // namespace menus

@@ -25,5 +25,7 @@ Button add_button(engine::Node& parent, const std::string& picture, engine::Vec2
 
 // Replaces the running scene through a fade of 1 s through black.
 void fade_to(std::shared_ptr<engine::Scene> scene);
+// Fades to a new main menu; the touch gate is left as it is.
+void fade_to_main_menu();
 
 }  // namespace menus

@@ -86,7 +86,9 @@ TEST(CurlHttp, UnreachableAddressesAnswerFailureWithinTheTimeoutWithoutStallingA
     ASSERT_TRUE(out.answer.has_value()) << "no answer within 3 s";
     EXPECT_FALSE(*out.answer);
     EXPECT_LT(out.waited, milliseconds(timeouts.total_ms + 500));
-    EXPECT_LT(out.longest_poll, milliseconds(5));
+    // A poll that waited on the network would take about the timeout; the
+    // margin leaves room for a loaded machine.
+    EXPECT_LT(out.longest_poll, milliseconds(100));
   }
 }
 

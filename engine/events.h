@@ -33,7 +33,6 @@ class EventDispatcher {
   bool enabled() const { return enabled_; }
 
   void queue(InputEvent event);
-  bool has_queued() const { return !queue_.empty(); }
   // Delivers every queued event to the listeners in the tree of `scene`.
   void dispatch_queued(Node* scene);
 

@@ -65,27 +65,6 @@ void Node::remove_all_children() {
   }
 }
 
-Node* Node::child_by_tag(int tag) const {
-  for (auto& child : children_)
-    if (child->tag_ == tag) return child.get();
-  return nullptr;
-}
-
-void Node::set_local_z(int z) {
-  if (!parent_) {
-    z_ = z;
-    return;
-  }
-  NodePtr self = shared_from_this();
-  Node* p = parent_;
-  auto& siblings = p->children_;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), self));
-  parent_ = nullptr;
-  unsigned long arrival = arrival_;
-  p->add_child(self, z, kNoTag);
-  arrival_ = arrival;
-}
-
 Node* Node::root() {
   Node* n = this;
   while (n->parent_) n = n->parent_;
@@ -140,14 +119,6 @@ Action* Node::run_action(ActionPtr action) {
 void Node::stop_all_actions() {
   for (auto& a : actions_) a->stop();
   actions_.clear();
-}
-
-void Node::stop_action(Action* action) {
-  auto it = std::find_if(actions_.begin(), actions_.end(),
-                         [action](const ActionPtr& a) { return a.get() == action; });
-  if (it == actions_.end()) return;
-  (*it)->stop();
-  actions_.erase(it);
 }
 
 std::size_t Node::running_action_count() const { return actions_.size(); }
@@ -237,11 +208,6 @@ void Node::add_touch_listener(TouchListener listener) {
 
 void Node::add_key_listener(std::function<void(KeyCode)> on_released) {
   key_listeners_.push_back(std::make_shared<KeyListener>(KeyListener{std::move(on_released)}));
-}
-
-void Node::remove_listeners() {
-  touch_listeners_.clear();
-  key_listeners_.clear();
 }
 
 // --- Drawing ----------------------------------------------------------------

@@ -39,8 +39,6 @@ class Node : public std::enable_shared_from_this<Node> {
   void remove_all_children();
   Node* parent() const { return parent_; }
   const std::vector<NodePtr>& children() const { return children_; }
-  Node* child_by_tag(int tag) const;
-  void set_local_z(int z);
   int local_z() const { return z_; }
   // True when this node's root is a scene that the director runs.
   bool is_running() const;
@@ -91,7 +89,6 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- Actions ------------------------------------------------------------
   Action* run_action(ActionPtr action);
   void stop_all_actions();
-  void stop_action(Action* action);
   std::size_t running_action_count() const;
   void advance_actions(float dt);
 
@@ -134,7 +131,6 @@ class Node : public std::enable_shared_from_this<Node> {
   // --- Input --------------------------------------------------------------
   void add_touch_listener(TouchListener listener);
   void add_key_listener(std::function<void(KeyCode)> on_released);
-  void remove_listeners();
   const std::vector<std::shared_ptr<TouchListener>>& touch_listeners() const { return touch_listeners_; }
   const std::vector<std::shared_ptr<KeyListener>>& key_listeners() const { return key_listeners_; }
 

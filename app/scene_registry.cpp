@@ -1,11 +1,17 @@
 #include "app/scene_registry.h"
 
+#include "jigsaw/Jigsaw_puzzle.h"
+#include "jigsaw/ShapePuzzle_LevelScreen.h"
+#include "ludo/Ludo_LevelScreen.h"
+#include "ludo/Ludo.h"
 #include "menus/HelloWorld.h"
 #include "menus/LevelScreen.h"
 #include "menus/LevelScreen_NAME.h"
 #include "menus/Loading_Screen.h"
 #include "menus/Main_Screen.h"
 #include "menus/coming_soon.h"
+#include "snake_ladder/SnakeLadder.h"
+#include "snake_ladder/Snake_LevelScreen.h"
 
 namespace app {
 
@@ -23,6 +29,12 @@ const std::vector<Entry>& entries() {
       {LevelScreen_NAME::class_name, &LevelScreen_NAME::scene},
       {HelloWorld::class_name, &HelloWorld::scene},
       {Main_Screen::class_name, &Main_Screen::scene},
+      {ShapePuzzle_LevelScreen::class_name, &ShapePuzzle_LevelScreen::scene},
+      {Jigsaw_puzzle::class_name, &Jigsaw_puzzle::scene},
+      {Ludo::class_name, &Ludo::scene},
+      {SnakeLadder::class_name, &SnakeLadder::scene},
+      {Ludo_LevelScreen::class_name, &Ludo_LevelScreen::scene},
+      {Snake_LevelScreen::class_name, &Snake_LevelScreen::scene},
   };
   return table;
 }

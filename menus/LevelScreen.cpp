@@ -70,11 +70,7 @@ void LevelScreen::create_playarea() {
   if (level_tile[kLockedTile]) lock_sprite = menus::add_lock(*level_tile[kLockedTile]);
   schedule_every_frame(&LevelScreen::lockopen);
   engine::log("3.2");
-  if (get_rateus_item == 2) {
-    engine::log("if(get_rateus_item==2)");
-    menus::show_lock_open(level_tile[kLockedTile], lock_sprite);
-    if (lock_sprite) lock_sprite->set_visible(false);
-  }
+  menus::show_lock_seen_open(level_tile[kLockedTile], lock_sprite);
   engine::log("3.3");
   pages.add_promo_pictures(kPromoLook, visible_size.height);
   pages.add_buttons(
@@ -86,10 +82,7 @@ void LevelScreen::create_playarea() {
 void LevelScreen::add_tiles() {
   for (int k = 1; k <= kTileCount; ++k) {
     const Tile& t = kTiles[k - 1];
-    level_tile[k] = menus::add_sprite(*pages.page_layer, t.picture, t.at);
-    if (!level_tile[k]) continue;
-    level_tile[k]->set_scale(kTileScale);
-    level_tile[k]->run_action(menus::tile_pulse(kTileScale, kTilePeakScale));
+    level_tile[k] = menus::add_pulsing_tile(*pages.page_layer, t.picture, t.at, kTileScale, kTilePeakScale);
   }
 }
 

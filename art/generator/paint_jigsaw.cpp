@@ -1,15 +1,12 @@
 #include <array>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "art/generator/painters.h"
 #include "art/generator/widgets.h"
+#include "jigsaw/level_homes.h"
 
 namespace art::gen {
 namespace {
-
-constexpr float kPi = 3.14159265358979f;
 
 void puzzle_background(Canvas& c, Numbers) {
   c.vertical_gradient({255, 220, 240, 255}, {200, 230, 255, 255});
@@ -27,57 +24,47 @@ void frame(Canvas& c, Numbers) {
   c.rounded_rect({16, 800}, {752, 1008}, 20, {255, 240, 210, 120});
 }
 
-void hint(Canvas& c, Numbers n) {
-  c.rounded_rect({0, 0}, {740, 752}, 30, {130, 205, 255, 230});
-  c.circle({610, 140}, 70, {255, 220, 80, 240});
-  c.ellipse({200, 700}, 320, 200, {110, 200, 90, 240});
-  c.ellipse({560, 720}, 300, 180, {90, 180, 80, 240});
-  caption(c, "Level " + std::to_string(n.first), {370, 376}, 90, 600, colour::yellow);
-}
+// The hint picture is 740 x 752, centred at design (384, 639): its top-left
+// corner lies at (14, 9) of the window, counted from the top.
+constexpr Point kHintCorner{14, 9};
+constexpr float kWindowHeight = 1024;
 
-std::vector<Point> regular(Point centre, float radius, int corners, float turn_degrees) {
-  std::vector<Point> points;
-  for (int i = 0; i < corners; ++i) {
-    float a = (turn_degrees - 90 + 360.0f * i / corners) * kPi / 180;
-    points.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
+// Level `level`'s picture, drawn with its top-left corner at `corner` of the
+// canvas, so a piece can show the part of it around its home.
+void level_picture(Canvas& c, int level, Point corner) {
+  Rgba sky = lighter(bright(level), 0.3f);
+  c.rounded_rect(corner, corner + Point{740, 752}, 30, sky);
+  float sun_x = 120.0f + static_cast<float>((level * 97) % 500);
+  c.circle(corner + Point{sun_x, 140}, 70, {255, 220, 80, 255});
+  c.ellipse(corner + Point{200, 700}, 320, 200, {110, 200, 90, 255});
+  c.ellipse(corner + Point{560, 720}, 300, 180, {90, 180, 80, 255});
+  int flowers = 3 + level % 5;
+  for (int f = 0; f < flowers; ++f) {
+    Point at = corner + Point{70.0f + 600.0f * static_cast<float>(f) / static_cast<float>(flowers),
+                              610.0f + 25.0f * static_cast<float>(f % 2)};
+    c.star(at, 30, 14, 5 + f % 3, static_cast<float>(f) * 20, bright(level + f + 2));
+    c.circle(at, 10, colour::yellow);
   }
-  return points;
+  caption(c, "Level " + std::to_string(level), corner + Point{370, 376}, 90, 600, colour::yellow);
 }
 
-// Piece `piece` of a level: one of eleven shapes, in the level's colours.
+void hint(Canvas& c, Numbers n) { level_picture(c, n.first, {0, 0}); }
+
+// Piece `piece` of a level: the square of the level's picture around the
+// piece's home, with a faint cut line, so the pieces assembled at their homes
+// make up the picture the hint shows.
 void piece(Canvas& c, Numbers n) {
-  Point m = c.centre();
-  Rgba face = bright(n.first + n.second), edge = lighter(face, -0.35f);
-  auto shape = [&](Rgba colour, float r) {
-    switch (n.second) {
-      case 1: c.circle(m, r, colour); break;
-      case 2: c.rounded_rect(m - Point{r, r}, m + Point{r, r}, r * 0.3f, colour); break;
-      case 3: c.polygon(regular(m + Point{0, r * 0.15f}, r * 1.1f, 3, 0), colour); break;
-      case 4: c.star(m, r * 1.05f, r * 0.45f, 5, 0, colour); break;
-      case 5: {
-        c.circle(m + Point{-r * 0.45f, -r * 0.3f}, r * 0.5f, colour);
-        c.circle(m + Point{r * 0.45f, -r * 0.3f}, r * 0.5f, colour);
-        std::array tip{m + Point{-r * 0.93f, -r * 0.15f}, m + Point{r * 0.93f, -r * 0.15f}, m + Point{0, r * 0.9f}};
-        c.polygon(tip, colour);
-        break;
-      }
-      case 6: c.polygon(regular(m, r, 6, 30), colour); break;
-      case 7: c.polygon(regular(m, r, 4, 0), colour); break;
-      case 8: c.polygon(regular(m, r, 5, 0), colour); break;
-      case 9:
-        c.rounded_rect(m - Point{r * 0.35f, r}, m + Point{r * 0.35f, r}, r * 0.15f, colour);
-        c.rounded_rect(m - Point{r, r * 0.35f}, m + Point{r, r * 0.35f}, r * 0.15f, colour);
-        break;
-      case 10: c.polygon(regular(m, r, 8, 22.5f), colour); break;
-      default:
-        for (int i = 0; i < 6; ++i) c.circle(m + Point{std::cos(i * kPi / 3), std::sin(i * kPi / 3)} * (r * 0.55f), r * 0.42f, colour);
-        c.circle(m, r * 0.45f, colour);
-        break;
-    }
-  };
-  shape(edge, 92);
-  shape(face, 84);
-  caption(c, std::to_string(n.second), m, 48);
+  if (n.first < 1 || n.first > jigsaw::kLevels || n.second < 1 || n.second > jigsaw::kPieces) return;
+  const jigsaw::Home& home = jigsaw::kHomes[n.first - 1][n.second - 1];
+  // The piece's centre in window pixels counted from the top.
+  Point centre{static_cast<float>(home.x), kWindowHeight - static_cast<float>(home.y)};
+  level_picture(c, n.first, kHintCorner - (centre - c.centre()));
+  Rgba cut{60, 40, 20, 110};
+  float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
+  c.rect({0, 0}, {w, 2}, cut);
+  c.rect({0, h - 2}, {w, h}, cut);
+  c.rect({0, 2}, {2, h - 2}, cut);
+  c.rect({w - 2, 2}, {w, h - 2}, cut);
 }
 
 void app_icon(Canvas& c, Numbers) {

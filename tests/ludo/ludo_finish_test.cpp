@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "app/globals.h"
+#include "tests/ludo/ludo_test_helpers.h"
+#include "tests/menus/menu_test_helpers.h"
+
+namespace {
+
+using flow::kFrameSlack;
+using ludo_test::kDice;
+using ludo_test::start;
+
+void bring_home(ludo_test::Match& m, int seat, int k, int slot) {
+  m.ludo->token_pos[seat][k] = ludo::seat_rules(seat).yard_value;
+  m.token(seat, k)->set_tag(ludo::kHome);
+  m.token(seat, k)->set_opacity(ludo::kDone);
+  m.token(seat, k)->set_position(m.ludo->path[slot]);
+}
+
+TEST(LudoFinish, ASixFromSquareFiftyOneBringsTheTokenHomeAndTheSeatRollsAgain) {
+  auto m = start(2);
+  m->at(0.1);
+  m->place(1, 1, 51);
+  m->dice.rolls = {6};
+  m->tap(2.0, kDice[1]);
+  m->tap(4.0, m->ludo->path[51]);
+  m->at(6.5 + kFrameSlack);
+  EXPECT_EQ(m->ludo->token_pos[1][1], 78);
+  m->at(7.0 + kFrameSlack);
+  EXPECT_EQ(m->ludo->token_pos[1][1], 500);
+  EXPECT_EQ(m->token(1, 1)->tag(), ludo::kHome);
+  EXPECT_EQ(m->token(1, 1)->opacity(), ludo::kDone);
+  EXPECT_EQ(m->ludo->finished_count[1], 1);
+  EXPECT_EQ(m->ludo->finish_slot[1], 151);
+  EXPECT_EQ(flow::times_of(*m->run, "sound PARTICLE.mp3", true).size(), 1u);
+  m->at(7.5 + kFrameSlack);
+  EXPECT_EQ(m->token(1, 1)->position(), m->ludo->path[150]);
+  EXPECT_EQ(m->ludo->whose_turn, 1);
+  EXPECT_EQ(m->ludo->dice[1]->opacity(), ludo::kInPlay);
+  // A token at home is never touched again.
+  m->dice.rolls = {6};
+  m->tap(8.0, kDice[1]);
+  m->tap(10.0, m->ludo->path[150]);
+  m->at(10.5);
+  EXPECT_EQ(m->token(1, 1)->tag(), ludo::kHome);
+}
+
+// Seat 1's last token comes home by itself at 4.1 s; with two seats the
+// popup follows 2.5 s later.
+std::unique_ptr<ludo_test::Match> decided_two_seat_match() {
+  auto m = start(2);
+  m->at(0.1);
+  for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
+  m->ludo->finished_count[1] = 3;
+  m->ludo->finish_slot[1] = 153;
+  m->place(1, 4, 78);
+  m->dice.rolls = {1};
+  m->tap(2.0, kDice[1]);
+  m->at(4.1 + kFrameSlack);
+  return m;
+}
+
+// The seat that goes out passes the turn at once; the end of its move
+// neither passes again nor counts down the roll the next seat has made.
+TEST(LudoFinish, ASeatGoingOutPassesAtOnceAndTheNextSeatKeepsItsRoll) {
+  auto m = start(3);
+  m->at(0.1);
+  for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
+  m->ludo->finished_count[1] = 3;
+  m->ludo->finish_slot[1] = 153;
+  m->place(1, 4, 78);
+  m->place(2, 1, 20);
+  m->place(2, 2, 30);
+  m->dice.rolls = {1, 2};
+  m->tap(2.0, kDice[1]);
+  m->at(4.1 + kFrameSlack);
+  EXPECT_EQ(m->ludo->whose_turn, 2);
+  EXPECT_EQ(m->ludo->dice[1]->tag(), ludo::kDiceOut);
+  EXPECT_EQ(m->ludo->dice[1]->opacity(), ludo::kDone);
+  EXPECT_EQ(m->ludo->seat_place[1], 1);
+  EXPECT_EQ(m->ludo->result_layer, nullptr);
+  m->tap(4.45, kDice[2]);
+  m->at(5.0);
+  EXPECT_EQ(m->ludo->whose_turn, 2);
+  EXPECT_EQ(m->ludo->dice[2]->opacity(), ludo::kRolled);
+  EXPECT_EQ(m->ludo->steps_left, 2);
+  m->at(9.0);
+  EXPECT_EQ(m->ludo->result_layer, nullptr);
+}
+
+TEST(LudoResult, TheLastSeatOutOpensThePopupWithOneRowPerFinishedSeat) {
+  auto m = decided_two_seat_match();
+  EXPECT_EQ(m->ludo->seat_place[1], 1);
+  EXPECT_EQ(m->ludo->crown[1]->position(), m->ludo->path[501]);
+  m->at(6.6 - kFrameSlack);
+  EXPECT_EQ(m->ludo->result_layer, nullptr);
+  m->at(6.6 + kFrameSlack);
+  ASSERT_NE(m->ludo->result_layer, nullptr);
+  m->at(7.2);
+  EXPECT_EQ(m->ludo->result_layer->scale_x(), 1);
+  ASSERT_NE(m->ludo->place_label[1], nullptr);
+  EXPECT_EQ(m->ludo->place_label[1]->text(), "Ada");
+  EXPECT_EQ(m->ludo->place_label[1]->position(), (engine::Vec2{200, 660}));
+  EXPECT_EQ(m->ludo->place_label[2], nullptr);
+  EXPECT_FLOAT_EQ(m->ludo->result_token[1]->scale_x(), 0.8f);
+  EXPECT_EQ(m->ludo->result_token_menu[1]->position(), (engine::Vec2{450, 660}));
+  EXPECT_EQ(m->ludo->result_token[2]->scale_x(), 0);
+  EXPECT_FLOAT_EQ(m->ludo->result_crown[1]->scale_x(), 0.1f);
+  EXPECT_EQ(m->ludo->result_crown[2]->scale_x(), 0);
+  EXPECT_EQ(flow::times_of(*m->run, "sound Particle_sound.mp3", true).size(), 1u);
+}
+
+TEST(LudoResult, ThreeSeatsRankTheFirstTwoInTheOrderTheyFinished) {
+  auto m = start(3);
+  m->at(0.1);
+  for (int k = 1; k <= 4; ++k) bring_home(*m, 2, k, 159 + k);
+  m->ludo->finished_count[2] = 4;
+  m->ludo->seats_finished = 1;
+  m->ludo->seat_place[2] = 1;
+  m->ludo->name_label[2] = nullptr;
+  for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
+  m->ludo->finished_count[1] = 3;
+  m->place(1, 4, 78);
+  m->dice.rolls = {1};
+  m->tap(2.0, kDice[1]);
+  m->at(4.1 + 2.5 + kFrameSlack);
+  ASSERT_NE(m->ludo->result_layer, nullptr);
+  EXPECT_EQ(m->ludo->place_label[2]->position().y, 660);
+  EXPECT_EQ(m->ludo->place_label[1]->position().y, 575);
+  EXPECT_EQ(m->ludo->place_label[1]->text(), "Ada");
+  EXPECT_EQ(m->ludo->place_label[3], nullptr);
+  EXPECT_FLOAT_EQ(m->ludo->result_crown[2]->scale_x(), 0.1f);
+  EXPECT_EQ(m->ludo->result_crown[3]->scale_x(), 0);
+}
+
+TEST(LudoResult, RetryStartsTheSameMatchAgainAndMenuLeadsToTheChooser) {
+  struct Case {
+    engine::Vec2 button;
+    const char* scene;
+    const char* transition;
+  };
+  const Case cases[] = {{{250, 350}, "Ludo", "in_out"}, {{550, 350}, "Ludo_LevelScreen", "fade_tiles"}};
+  for (const Case& c : cases) {
+    auto m = decided_two_seat_match();
+    Ludo* old = m->ludo;
+    m->tap(7.5, c.button);
+    m->at(9.2);
+    EXPECT_EQ(m->scene(), c.scene);
+    EXPECT_EQ(flow::times_of(*m->run, "sound Tap.mp3", true).size() > 0, true);
+    EXPECT_FALSE(flow::trace_starting(*m->run, std::string("scene ") + c.scene).empty()) << c.scene;
+    if (std::string(c.scene) == "Ludo") {
+      auto* again = dynamic_cast<Ludo*>(flow::screen(*m->run));
+      ASSERT_NE(again, nullptr);
+      EXPECT_NE(again, old);
+      EXPECT_EQ(MAX_PLAYER, 2);
+      EXPECT_EQ(again->name_label[1]->text(), "Ada");
+      EXPECT_EQ(again->token_sprite[3][1], nullptr);
+    }
+  }
+}
+
+TEST(LudoLeave, HomeButtonAndBackKeyLeadToTheChooserOnlyWhileTouchesAreOn) {
+  struct Case {
+    std::string script;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"0.5 tap 371 963\n", true},
+      {"0.5 back\n", true},
+      {"0.5 tap 371 1020\n", false},
+  };
+  for (const Case& c : cases) {
+    auto m = start(2);
+    m->run->add_events(flow::script(c.script));
+    m->at(2.0);
+    EXPECT_EQ(m->scene() == "Ludo_LevelScreen", c.leaves) << c.script;
+  }
+}
+
+// With a squeezed view every target answers 20 units above itself.
+TEST(LudoLeave, ASqueezedViewShiftsTouchesTwentyUnitsDown) {
+  auto m = start(2, {{"scale_view", "0.9"}});
+  m->tap(0.5, {371, 1025});
+  m->at(2.0);
+  EXPECT_EQ(m->scene(), "Ludo_LevelScreen");
+}
+
+}  // namespace

@@ -41,7 +41,9 @@ std::vector<platform::ScriptEvent> random_play(std::uint64_t seed, double second
 }
 
 TEST(RandomPlay, NoScreenFallsOverUnderRandomInput) {
-  const char* starts[] = {"Loading_Screen", "Main_Screen", "LevelScreen", "LevelScreen_NAME", "HelloWorld"};
+  const char* starts[] = {"Loading_Screen",   "Main_Screen", "LevelScreen",      "LevelScreen_NAME",
+                          "HelloWorld",       "Ludo_LevelScreen", "Ludo",        "Snake_LevelScreen",
+                          "SnakeLadder",      "ShapePuzzle_LevelScreen",        "Jigsaw_puzzle"};
   for (const char* start : starts) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE(std::string(start) + " seed " + std::to_string(seed));

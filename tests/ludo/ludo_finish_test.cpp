@@ -117,7 +117,6 @@ TEST(LudoResult, ThreeSeatsRankTheFirstTwoInTheOrderTheyFinished) {
   m->ludo->finished_count[2] = 4;
   m->ludo->seats_finished = 1;
   m->ludo->seat_place[2] = 1;
-  m->ludo->name_label[2] = nullptr;
   for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
   m->ludo->finished_count[1] = 3;
   m->place(1, 4, 78);
@@ -139,15 +138,16 @@ TEST(LudoResult, RetryStartsTheSameMatchAgainAndMenuLeadsToTheChooser) {
     const char* scene;
     const char* transition;
   };
-  const Case cases[] = {{{250, 350}, "Ludo", "in_out"}, {{550, 350}, "Ludo_LevelScreen", "fade_tiles"}};
+  const Case cases[] = {{{250, 350}, "Ludo", "in-out 1.5"}, {{550, 350}, "Ludo_LevelScreen", "tiles 1"}};
   for (const Case& c : cases) {
     auto m = decided_two_seat_match();
     Ludo* old = m->ludo;
     m->tap(7.5, c.button);
     m->at(9.2);
     EXPECT_EQ(m->scene(), c.scene);
-    EXPECT_EQ(flow::times_of(*m->run, "sound Tap.mp3", true).size() > 0, true);
-    EXPECT_FALSE(flow::trace_starting(*m->run, std::string("scene ") + c.scene).empty()) << c.scene;
+    EXPECT_FALSE(flow::times_of(*m->run, "sound Tap.mp3", true).empty());
+    EXPECT_FALSE(flow::trace_starting(*m->run, std::string("scene ") + c.scene + " " + c.transition).empty())
+        << c.scene;
     if (std::string(c.scene) == "Ludo") {
       auto* again = dynamic_cast<Ludo*>(flow::screen(*m->run));
       ASSERT_NE(again, nullptr);
@@ -159,7 +159,7 @@ TEST(LudoResult, RetryStartsTheSameMatchAgainAndMenuLeadsToTheChooser) {
   }
 }
 
-TEST(LudoLeave, HomeButtonAndBackKeyLeadToTheChooserOnlyWhileTouchesAreOn) {
+TEST(LudoLeave, HomeButtonAndBackKeyLeadToTheChooser) {
   struct Case {
     std::string script;
     bool leaves;
@@ -174,6 +174,7 @@ TEST(LudoLeave, HomeButtonAndBackKeyLeadToTheChooserOnlyWhileTouchesAreOn) {
     m->run->add_events(flow::script(c.script));
     m->at(2.0);
     EXPECT_EQ(m->scene() == "Ludo_LevelScreen", c.leaves) << c.script;
+    EXPECT_EQ(flow::trace_starting(*m->run, "scene Ludo_LevelScreen tiles 1").size(), c.leaves ? 1u : 0u);
   }
 }
 

@@ -85,6 +85,24 @@ TEST(LudoTurn, SixEntersThenTheOnlyMovableTokenMovesByItselfAndTheTurnPasses) {
   EXPECT_EQ(m->ludo->dice[2]->opacity(), ludo::kInPlay);
 }
 
+TEST(LudoTurn, ATokenBroughtOutMakesTheTokensOnItsStartSquareMoveAside) {
+  auto m = start(3);
+  m->at(0.1);
+  m->place(1, 2, 1);
+  m->place(2, 1, 1);
+  m->place(3, 3, 1);
+  m->dice.rolls = {6};
+  m->tap(2.0, kDice[1]);
+  m->tap(4.0, ludo_test::yard_spot(*m->ludo, 1, 1));
+  m->at(5.0);
+  const float x = m->ludo->path[1].x;
+  EXPECT_EQ(m->token(1, 1)->position(), m->ludo->path[1]);
+  EXPECT_FLOAT_EQ(m->token(1, 2)->position().x, x + 5);
+  EXPECT_FLOAT_EQ(m->token(2, 1)->position().x, x + 5);
+  EXPECT_FLOAT_EQ(m->token(3, 3)->position().x, x + 5);
+  EXPECT_EQ(m->token(2, 1)->tag(), ludo::kIdle);
+}
+
 TEST(LudoTurn, WithoutASixNothingLeavesTheYardAndTheTurnPassesAfterTwoPointOneSeconds) {
   auto m = start(3);
   m->dice.rolls = {5, 4};

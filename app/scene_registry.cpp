@@ -9,7 +9,6 @@
 #include "menus/LevelScreen_NAME.h"
 #include "menus/Loading_Screen.h"
 #include "menus/Main_Screen.h"
-#include "menus/coming_soon.h"
 #include "snake_ladder/SnakeLadder.h"
 #include "snake_ladder/Snake_LevelScreen.h"
 
@@ -44,8 +43,7 @@ const std::vector<Entry>& entries() {
 SceneFactory scene_factory(const std::string& screen_class) {
   for (const auto& e : entries())
     if (screen_class == e.screen_class) return e.factory;
-  // Screens still to come open a stand-in that carries their name.
-  return [screen_class] { return menus::coming_soon_scene(screen_class); };
+  return {};
 }
 
 std::vector<std::string> screen_classes() {

@@ -4,9 +4,9 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "app/scene_registry.h"
 #include "app/store.h"
 #include "engine/engine.h"
+#include "ludo/Ludo_LevelScreen.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -191,7 +191,7 @@ void Ludo::on_key_released(engine::KeyCode key) {
 }
 
 void Ludo::leave_for_chooser() {
-  auto chooser = app::scene_factory("Ludo_LevelScreen")();
+  auto chooser = Ludo_LevelScreen::scene();
   engine::Engine::current().director().replace_scene(chooser, {engine::TransitionKind::fade_tiles, 1.0f});
 }
 

@@ -3,13 +3,15 @@
 #include "app/globals.h"
 #include "app/helpers.h"
 #include "app/rate_us_lock.h"
-#include "app/scene_registry.h"
 #include "app/store.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
+#include "jigsaw/ShapePuzzle_LevelScreen.h"
+#include "ludo/Ludo_LevelScreen.h"
 #include "menus/Rate_Us_Popup_screen.h"
 #include "menus/level_tiles.h"
 #include "menus/node_builders.h"
+#include "snake_ladder/Snake_LevelScreen.h"
 
 using engine::Vec2;
 
@@ -18,15 +20,15 @@ namespace {
 struct Tile {
   const char* picture;
   Vec2 at;
-  // The chooser the tile opens.
-  const char* next_screen;
+  // The scene factory of the chooser the tile opens.
+  std::shared_ptr<engine::Scene> (*next_screen)();
   bool burst;
 };
 // Index k - 1 is tile k, which also is the value of GameOpen it records.
 constexpr Tile kTiles[] = {
-    {"Game_Level_1.png", {134, 471}, "Ludo_LevelScreen", false},
-    {"Game_Level_2.png", {388, 471}, "ShapePuzzle_LevelScreen", true},
-    {"Game_Level_3.png", {614, 471}, "Snake_LevelScreen", true},
+    {"Game_Level_1.png", {134, 471}, &Ludo_LevelScreen::scene, false},
+    {"Game_Level_2.png", {388, 471}, &ShapePuzzle_LevelScreen::scene, true},
+    {"Game_Level_3.png", {614, 471}, &Snake_LevelScreen::scene, true},
 };
 constexpr int kTileCount = 3;
 constexpr int kLockedTile = 3;
@@ -128,7 +130,7 @@ void LevelScreen::choose_tile(int k) {
     tile_burst[k] = menus::add_burst(*level_tile[k]);
   }
   TouchOff();
-  menus::fade_to(app::scene_factory(t.next_screen)());
+  menus::fade_to(t.next_screen());
 }
 
 void LevelScreen::open_rate_us_popup() {

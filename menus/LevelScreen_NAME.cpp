@@ -5,10 +5,11 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "app/scene_registry.h"
 #include "app/store.h"
 #include "engine/engine.h"
+#include "ludo/Ludo.h"
 #include "menus/node_builders.h"
+#include "snake_ladder/SnakeLadder.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -24,10 +25,10 @@ constexpr std::size_t kNameMaxLength = 15;
 
 struct Match {
   int game_open;
-  const char* screen;
+  std::shared_ptr<engine::Scene> (*screen)();
 };
 // The hub tile last chosen decides the match; other tiles lead nowhere.
-constexpr Match kMatches[] = {{1, "Ludo"}, {3, "SnakeLadder"}};
+constexpr Match kMatches[] = {{1, &Ludo::scene}, {3, &SnakeLadder::scene}};
 
 std::string default_name(int seat) { return "Player " + std::to_string(seat); }
 
@@ -110,7 +111,7 @@ void LevelScreen_NAME::next_clicked(engine::MenuItem*) {
   TapSound();
   if (next_item) next_item->run_action(sequence({scale_to(0.5f, 0.9f), scale_to(0.5f, 1.0f)}));
   for (const Match& m : kMatches)
-    if (GameOpen == m.game_open) menus::fade_to(app::scene_factory(m.screen)());
+    if (GameOpen == m.game_open) menus::fade_to(m.screen());
 }
 
 void LevelScreen_NAME::previous_clicked(engine::MenuItem*) {}

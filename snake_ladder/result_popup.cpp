@@ -2,9 +2,9 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "app/scene_registry.h"
 #include "menus/node_builders.h"
 #include "snake_ladder/SnakeLadder.h"
+#include "snake_ladder/Snake_LevelScreen.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -90,7 +90,7 @@ void SnakeLadder::Popup_BG_clicked(engine::MenuItem*) {}
 void SnakeLadder::Level_clicked(engine::MenuItem*) {
   TapSound();
   TapEffect(popup_level_item);
-  menus::fade_to(app::scene_factory("Snake_LevelScreen")());
+  menus::fade_to(Snake_LevelScreen::scene());
 }
 
 void SnakeLadder::Replay_clicked(engine::MenuItem*) {

@@ -3,10 +3,10 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "app/scene_registry.h"
 #include "engine/engine.h"
 #include "menus/node_builders.h"
 #include "snake_ladder/SnakeLadder.h"
+#include "snake_ladder/Snake_LevelScreen.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -61,7 +61,7 @@ void SnakeLadder::on_key_released(engine::KeyCode key) {
 
 void SnakeLadder::leave_to_chooser() {
   TouchOff();
-  menus::fade_to(app::scene_factory("Snake_LevelScreen")());
+  menus::fade_to(Snake_LevelScreen::scene());
 }
 
 void SnakeLadder::computerEnableDice(float) { start_roll(MAX_PLAYER); }

@@ -5,36 +5,26 @@
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "menus/pointing_screen.h"
-#include "menus/promo_pages.h"
+#include "menus/tile_strip_screen.h"
 
 // The Ludo chooser: three pulsing items for two, three or four seats on the
 // first page of a five-page strip whose other pages promote other apps. The
 // four-seat item stays locked until the player has rated the app; the lock
 // leaves by itself once the stored unlock is seen.
-class Ludo_LevelScreen : public menus::PointingScreen<Ludo_LevelScreen> {
+class Ludo_LevelScreen : public menus::TileStripScreen<Ludo_LevelScreen> {
  public:
   static constexpr const char* class_name = "Ludo_LevelScreen";
 
   bool init();
   void create_playarea();
-  void lockopen(float);
-  void next_clicked(engine::MenuItem* sender);
-  void previous_clicked(engine::MenuItem* sender);
-  void TouchOn();
 
   bool on_touch_began(const engine::Touch& touch) override;
 
  private:
   void choose_item(int k);
 
-  // Item k (2..4) of slots 0..9 chooses k seats.
-  std::array<engine::Sprite*, 10> level_tile{};
   engine::Sprite* home_button = nullptr;
   engine::Sprite* title_sprite = nullptr;
-  // page_layer, Next and Previous, page_no and the promotion pictures.
-  menus::PageStrip pages;
-  engine::Sprite* lock_sprite = nullptr;
   // Bursts of items 2..4; each removes itself when done.
   std::array<std::weak_ptr<engine::ParticleSystem>, 5> tile_burst;
   engine::Sprite* bg_sprite = nullptr;

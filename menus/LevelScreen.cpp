@@ -1,15 +1,14 @@
 #include "menus/LevelScreen.h"
 
+#include <string>
+
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "app/rate_us_lock.h"
-#include "app/store.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
 #include "jigsaw/ShapePuzzle_LevelScreen.h"
 #include "ludo/Ludo_LevelScreen.h"
 #include "menus/Rate_Us_Popup_screen.h"
-#include "menus/level_tiles.h"
 #include "menus/node_builders.h"
 #include "snake_ladder/Snake_LevelScreen.h"
 
@@ -18,26 +17,28 @@ using engine::Vec2;
 namespace {
 
 struct Tile {
-  const char* picture;
-  Vec2 at;
   // The scene factory of the chooser the tile opens.
   std::shared_ptr<engine::Scene> (*next_screen)();
   bool burst;
 };
-// Index k - 1 is tile k, which also is the value of GameOpen it records.
-constexpr Tile kTiles[] = {
-    {"Game_Level_1.png", {134, 471}, &Ludo_LevelScreen::scene, false},
-    {"Game_Level_2.png", {388, 471}, &ShapePuzzle_LevelScreen::scene, true},
-    {"Game_Level_3.png", {614, 471}, &Snake_LevelScreen::scene, true},
-};
-constexpr int kTileCount = 3;
-constexpr int kLockedTile = 3;
-constexpr float kTileScale = 0.7f;
-constexpr float kTilePeakScale = 0.8f;
+// Index k is tile k, which also is the value of GameOpen it records.
+constexpr Tile kTiles[] = {{},
+                           {&Ludo_LevelScreen::scene, false},
+                           {&ShapePuzzle_LevelScreen::scene, true},
+                           {&Snake_LevelScreen::scene, true}};
+constexpr Vec2 kTilePlaces[] = {{}, {134, 471}, {388, 471}, {614, 471}};
 
-constexpr menus::PromoLook kPromoLook{480, 0.8f};
-constexpr menus::PageButtonLook kButtonLook{"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}};
+constexpr menus::TileStripLook kLook{
+    .first_tile = 1,
+    .last_tile = 3,
+    .locked_tile = 3,
+    .tile_scale = 0.7f,
+    .peak_scale = 0.8f,
+    .rocking_lock = false,
+    .promo = {480, 0.8f},
+    .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}}};
 
+std::string tile_picture(int k) { return "Game_Level_" + std::to_string(k) + ".png"; }
 
 }  // namespace
 
@@ -66,39 +67,7 @@ bool LevelScreen::init() {
   return true;
 }
 
-void LevelScreen::create_playarea() {
-  add_tiles();
-  engine::log("3.1");
-  if (level_tile[kLockedTile]) lock_sprite = menus::add_lock(*level_tile[kLockedTile]);
-  schedule_every_frame(&LevelScreen::lockopen);
-  engine::log("3.2");
-  menus::show_lock_seen_open(level_tile[kLockedTile], lock_sprite);
-  engine::log("3.3");
-  pages.add_promo_pictures(kPromoLook, visible_size.height);
-  pages.add_buttons(
-      *this, kButtonLook, [this](engine::MenuItem* sender) { next_clicked(sender); },
-      [this](engine::MenuItem* sender) { previous_clicked(sender); });
-  engine::log("3.9");
-}
-
-void LevelScreen::add_tiles() {
-  for (int k = 1; k <= kTileCount; ++k) {
-    const Tile& t = kTiles[k - 1];
-    level_tile[k] = menus::add_pulsing_tile(*pages.page_layer, t.picture, t.at, kTileScale, kTilePeakScale);
-  }
-}
-
-void LevelScreen::lockopen(float) {
-  if (!app::poll_rate_us_lock()) return;
-  menus::show_lock_open(level_tile[kLockedTile], lock_sprite);
-  unschedule(&LevelScreen::lockopen);
-}
-
-void LevelScreen::next_clicked(engine::MenuItem*) { pages.next_page(); }
-
-void LevelScreen::previous_clicked(engine::MenuItem*) { pages.previous_page(); }
-
-void LevelScreen::TouchOn() { app::set_touch_gate(true); }
+void LevelScreen::create_playarea() { build_tile_strip(kLook, tile_picture, kTilePlaces); }
 
 bool LevelScreen::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);
@@ -109,12 +78,8 @@ bool LevelScreen::on_touch_began(const engine::Touch& touch) {
     menus::fade_to_main_menu();
     return true;
   }
-  // The true place in the strip, straight from the touch, so a squeeze of
-  // this layer is not applied twice.
-  Vec2 page_point = pages.page_layer->convert_to_node_space(touch.location);
-  for (int k = 1; k <= kTileCount; ++k)
-    if (level_tile[k] && level_tile[k]->bounding_box().contains(page_point)) choose_tile(k);
-  if (int promo = pages.promo_at(page_point)) menus::open_promo(promo);
+  if (int k = tile_at(touch.location)) choose_tile(k);
+  if (int promo = promo_at(touch.location)) menus::open_promo(promo);
   return true;
 }
 
@@ -122,9 +87,8 @@ void LevelScreen::choose_tile(int k) {
   app::play_effect("Particle_sound.mp3");
   GameOpen = k;
   // The locked tile asks the stored key itself at every touch.
-  if (k == kLockedTile && !app::rate_us_lock_open(app::stored_int(app::kLockLevelKey)))
-    return open_rate_us_popup();
-  const Tile& t = kTiles[k - 1];
+  if (tile_locked(k)) return open_rate_us_popup();
+  const Tile& t = kTiles[k];
   if (t.burst) {
     app::play_effect("Particle_sound.mp3");
     tile_burst[k] = menus::add_burst(*level_tile[k]);

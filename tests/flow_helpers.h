@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/layer.h"
 #include "engine/sprite.h"
 #include "platform/headless/headless_run.h"
 
@@ -82,6 +84,35 @@ std::vector<T*> nodes_of(engine::Node* root) {
     if (auto* t = dynamic_cast<T*>(&n)) found.push_back(t);
   });
   return found;
+}
+
+// One script line: a tap at `at` at time t.
+inline std::string tap_at(double t, engine::Vec2 at) {
+  return std::to_string(t) + " tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
+}
+
+// How often this trace line appeared.
+inline std::size_t count(const platform::HeadlessRun& run, const std::string& trace_line) {
+  return times_of(run, trace_line, true).size();
+}
+
+// Where this trace line first appeared among the trace lines (their count
+// when it never did), to check the order of two events.
+inline std::size_t trace_index(const platform::HeadlessRun& run, const std::string& line) {
+  auto all = lines(run, true);
+  return static_cast<std::size_t>(std::find(all.begin(), all.end(), line) - all.begin());
+}
+
+// The screen class of the running scene.
+inline std::string running(platform::HeadlessRun& run) {
+  return run.engine().director().running_scene()->screen_class();
+}
+
+// The sliding page strip of the hub and the choosers: the screen's first
+// colour layer.
+inline engine::ColorLayer* page_layer(engine::Node* screen) {
+  auto layers = nodes_of<engine::ColorLayer>(screen);
+  return layers.empty() ? nullptr : layers.front();
 }
 
 // The screen layer of the running scene (its first child).

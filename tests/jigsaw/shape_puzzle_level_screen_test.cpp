@@ -11,6 +11,7 @@
 
 namespace {
 
+using flow::running;
 using flow::first_time;
 using flow::kFrameSlack;
 using flow::times_of;
@@ -30,10 +31,6 @@ std::map<int, engine::MenuItem*> level_buttons(engine::Node* screen) {
   for (auto* item : flow::nodes_of<engine::MenuItem>(screen))
     if (item->pressed_picture().rfind("JigsawView_LevelBtn_", 0) == 0) found[item->tag()] = item;
   return found;
-}
-
-std::string running(platform::HeadlessRun& run) {
-  return run.engine().director().running_scene()->screen_class();
 }
 
 struct LockCase {

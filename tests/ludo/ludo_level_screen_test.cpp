@@ -15,6 +15,11 @@
 
 namespace {
 
+using flow::tap_at;
+using flow::count;
+using flow::trace_index;
+using flow::running;
+using flow::page_layer;
 using flow::first_time;
 using flow::kFrameSlack;
 using flow::times_of;
@@ -33,28 +38,6 @@ std::unique_ptr<platform::HeadlessRun> chooser(
   o.put_ints = {{"temp", 1}, {"chack_lock_level", lock_level}};
   o.globals = std::move(globals);
   return flow::start(o);
-}
-
-std::string tap_at(double t, engine::Vec2 at) {
-  return std::to_string(t) + " tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
-}
-
-std::size_t count(const platform::HeadlessRun& run, const std::string& trace_line) {
-  return times_of(run, trace_line, true).size();
-}
-
-std::size_t trace_index(const platform::HeadlessRun& run, const std::string& line) {
-  auto all = flow::lines(run, true);
-  return static_cast<std::size_t>(std::find(all.begin(), all.end(), line) - all.begin());
-}
-
-std::string running(platform::HeadlessRun& run) {
-  return run.engine().director().running_scene()->screen_class();
-}
-
-engine::ColorLayer* page_layer(engine::Node* screen) {
-  auto layers = flow::nodes_of<engine::ColorLayer>(screen);
-  return layers.empty() ? nullptr : layers.front();
 }
 
 // Bursts read their description from the build's generated assets.

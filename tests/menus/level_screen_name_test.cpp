@@ -11,6 +11,7 @@
 
 namespace {
 
+using flow::trace_index;
 using flow::first_time;
 using flow::kFrameSlack;
 using flow::times_of;
@@ -32,11 +33,6 @@ std::string stored_name(platform::HeadlessRun& run, int seat) {
 }
 
 // Place of the first such trace line among all trace lines.
-std::size_t trace_index(const platform::HeadlessRun& run, const std::string& line) {
-  auto all = flow::lines(run, true);
-  return static_cast<std::size_t>(std::find(all.begin(), all.end(), line) - all.begin());
-}
-
 bool has_line_like(const platform::HeadlessRun& run, const std::string& prefix, const std::string& suffix) {
   for (const auto& l : run.output()) {
     const std::string& t = l.text;

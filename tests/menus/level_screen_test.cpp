@@ -15,6 +15,10 @@
 
 namespace {
 
+using flow::count;
+using flow::trace_index;
+using flow::running;
+using flow::page_layer;
 using flow::first_time;
 using flow::kFrameSlack;
 using flow::times_of;
@@ -34,25 +38,7 @@ std::unique_ptr<platform::HeadlessRun> hub(int lock_level,
   return flow::start(o);
 }
 
-engine::ColorLayer* page_layer(engine::Node* hub) {
-  auto layers = flow::nodes_of<engine::ColorLayer>(hub);
-  return layers.empty() ? nullptr : layers.front();
-}
-
-std::size_t count(const platform::HeadlessRun& run, const std::string& trace_line) {
-  return times_of(run, trace_line, true).size();
-}
-
 // Place of the first such trace line among all trace lines.
-std::size_t trace_index(const platform::HeadlessRun& run, const std::string& line) {
-  auto all = flow::lines(run, true);
-  return static_cast<std::size_t>(std::find(all.begin(), all.end(), line) - all.begin());
-}
-
-std::string running(platform::HeadlessRun& run) {
-  return run.engine().director().running_scene()->screen_class();
-}
-
 TEST(LevelScreen, FirstRunTileThreeIsLockedAndRatingOpensItAtTheNextFrame) {
   auto run = hub(1);
   engine::Node* layer = flow::screen(*run);

@@ -12,6 +12,8 @@
 
 namespace {
 
+using flow::tap_at;
+using flow::count;
 using flow::first_time;
 using flow::kFrameSlack;
 using flow::times_of;
@@ -20,10 +22,6 @@ constexpr engine::Vec2 kRate{293, 391};
 constexpr engine::Vec2 kCancel{482, 391};
 constexpr engine::Vec2 kRatedAway{3000, 3000};
 constexpr engine::Vec2 kCancelledAway{2000, 2000};
-
-std::string tap_at(double t, engine::Vec2 at) {
-  return std::to_string(t) + " tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n";
-}
 
 // The first-run hub with a rate-us popup opened over it at 1 s.
 std::unique_ptr<platform::HeadlessRun> hub_with_popup() {
@@ -62,10 +60,6 @@ bool all_at(const std::vector<engine::Vec2>& places, engine::Vec2 where) {
 // The hub asks the host for its scale every frame, whatever happens.
 bool is_squeeze_poll(const std::string& line) {
   return line.rfind("continues call=", 0) == 0 || line == "host-missing getScaleLevel";
-}
-
-std::size_t count(const platform::HeadlessRun& run, const std::string& trace_line) {
-  return times_of(run, trace_line, true).size();
 }
 
 TEST(RateUsPopup, RateStoresTheUnlockAtOnceAndSendsThePartsAwayASecondLater) {

@@ -4,7 +4,6 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
 #include "menus/LevelScreen_NAME.h"
 #include "menus/Rate_Us_Popup_screen.h"
@@ -19,47 +18,31 @@ constexpr int kLastItem = 4;
 // Index k is item k; slots 0 and 1 unused.
 constexpr Vec2 kItemPlace[kLastItem + 1] = {{}, {}, {134, 471}, {388, 471}, {614, 471}};
 
-constexpr menus::TileStripLook kLook{
-    .first_tile = kFirstItem,
-    .last_tile = kLastItem,
-    .locked_tile = 4,
-    .tile_scale = 0.7f,
-    .peak_scale = 0.8f,
-    .rocking_lock = true,
-    .promo = {480, 0.8f},
-    .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}}};
+constexpr menus::TileStripLook kLook{.first_tile = kFirstItem,
+                                     .last_tile = kLastItem,
+                                     .locked_tile = 4,
+                                     .tile_scale = 0.7f,
+                                     .peak_scale = 0.8f,
+                                     .rocking_lock = true,
+                                     .promo = {480, 0.8f},
+                                     .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}},
+                                     .full_screen_ad = true,
+                                     .background = "Level_bg.png",
+                                     .title = "choose_level.png",
+                                     .home_place = {60, 964},
+                                     .home_z = 0,
+                                     .home_tall_scale_y = 1.0f};
 
 std::string item_picture(int k) { return "Ludo_Level-" + std::to_string(k) + ".png"; }
 
 }  // namespace
 
 bool Ludo_LevelScreen::init() {
-  set_anchor_point({0.5f, 1.0f});
-  AdmobHelper::isDataConnection();
-  AdmobHelper::showAdFullScreen();
-  engine::log("1");
-  Enable_Keyback();
-  listen_to_touches();
-
-  visible_size = engine::Engine::current().director().visible_size();
-  pages.add_page_layer(*this);
-  engine::log("2");
-
-  bg_sprite = menus::add_sprite(*this, "Level_bg.png", {visible_size.width / 2, visible_size.height / 2});
-  engine::log("3");
-  title_sprite = menus::add_sprite(*this, "choose_level.png", {384, 512});
-  create_playarea();
-  engine::log("4");
-  home_button = menus::add_sprite(*this, "Home_Btn.png", {60, 964});
-  engine::log("5");
-  engine::log("6");
-
-  TouchOn();
-  start_squeeze();
+  set_up(kLook);
   return true;
 }
 
-void Ludo_LevelScreen::create_playarea() { build_tile_strip(kLook, item_picture, kItemPlace); }
+void Ludo_LevelScreen::create_playarea() { build_tile_strip(item_picture, kItemPlace); }
 
 bool Ludo_LevelScreen::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);

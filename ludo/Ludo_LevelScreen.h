@@ -23,10 +23,6 @@ class Ludo_LevelScreen : public menus::TileStripScreen<Ludo_LevelScreen> {
  private:
   void choose_item(int k);
 
-  engine::Sprite* home_button = nullptr;
-  engine::Sprite* title_sprite = nullptr;
   // Bursts of items 2..4; each removes itself when done.
   std::array<std::weak_ptr<engine::ParticleSystem>, 5> tile_burst;
-  engine::Sprite* bg_sprite = nullptr;
-  engine::Size visible_size;
 };

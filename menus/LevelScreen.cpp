@@ -4,7 +4,6 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
 #include "jigsaw/ShapePuzzle_LevelScreen.h"
 #include "ludo/Ludo_LevelScreen.h"
@@ -28,46 +27,31 @@ constexpr Tile kTiles[] = {{},
                            {&Snake_LevelScreen::scene, true}};
 constexpr Vec2 kTilePlaces[] = {{}, {134, 471}, {388, 471}, {614, 471}};
 
-constexpr menus::TileStripLook kLook{
-    .first_tile = 1,
-    .last_tile = 3,
-    .locked_tile = 3,
-    .tile_scale = 0.7f,
-    .peak_scale = 0.8f,
-    .rocking_lock = false,
-    .promo = {480, 0.8f},
-    .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}}};
+constexpr menus::TileStripLook kLook{.first_tile = 1,
+                                     .last_tile = 3,
+                                     .locked_tile = 3,
+                                     .tile_scale = 0.7f,
+                                     .peak_scale = 0.8f,
+                                     .rocking_lock = false,
+                                     .promo = {480, 0.8f},
+                                     .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}},
+                                     .full_screen_ad = false,
+                                     .background = "Level_bg.png",
+                                     .title = "choose_level.png",
+                                     .home_place = {60, 964},
+                                     .home_z = 0,
+                                     .home_tall_scale_y = 1.0f};
 
 std::string tile_picture(int k) { return "Game_Level_" + std::to_string(k) + ".png"; }
 
 }  // namespace
 
 bool LevelScreen::init() {
-  set_anchor_point({0.5f, 1.0f});
-  AdmobHelper::isDataConnection();
-  engine::log("1");
-  Enable_Keyback();
-  listen_to_touches();
-
-  visible_size = engine::Engine::current().director().visible_size();
-  pages.add_page_layer(*this);
-  engine::log("2");
-
-  bg_sprite = menus::add_sprite(*this, "Level_bg.png", {visible_size.width / 2, visible_size.height / 2});
-  engine::log("3");
-  title_sprite = menus::add_sprite(*this, "choose_level.png", {384, 512});
-  create_playarea();
-  engine::log("4");
-  home_button = menus::add_sprite(*this, "Home_Btn.png", {60, 964});
-  engine::log("5");
-  engine::log("6");
-
-  TouchOn();
-  start_squeeze();
+  set_up(kLook);
   return true;
 }
 
-void LevelScreen::create_playarea() { build_tile_strip(kLook, tile_picture, kTilePlaces); }
+void LevelScreen::create_playarea() { build_tile_strip(tile_picture, kTilePlaces); }
 
 bool LevelScreen::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);

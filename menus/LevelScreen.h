@@ -25,10 +25,6 @@ class LevelScreen : public menus::TileStripScreen<LevelScreen> {
   void choose_tile(int k);
   void open_rate_us_popup();
 
-  engine::Sprite* home_button = nullptr;
-  engine::Sprite* title_sprite = nullptr;
   // Bursts of tiles 2 and 3; each removes itself when done.
   std::array<std::weak_ptr<engine::ParticleSystem>, 4> tile_burst;
-  engine::Sprite* bg_sprite = nullptr;
-  engine::Size visible_size;
 };

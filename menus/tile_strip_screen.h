@@ -3,11 +3,14 @@
 #include <array>
 #include <string>
 
+#include "app/globals.h"
 #include "app/helpers.h"
 #include "app/rate_us_lock.h"
 #include "app/store.h"
+#include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
 #include "menus/level_tiles.h"
+#include "menus/node_builders.h"
 #include "menus/pointing_screen.h"
 #include "menus/promo_pages.h"
 
@@ -24,6 +27,15 @@ struct TileStripLook {
   bool rocking_lock;
   PromoLook promo;
   PageButtonLook buttons;
+  // Set-up: the choosers also ask for a full-screen ad.
+  bool full_screen_ad;
+  const char* background;
+  // Nothing for no title.
+  const char* title;
+  engine::Vec2 home_place;
+  int home_z;
+  // Vertical scale of the home button on a tall screen.
+  float home_tall_scale_y;
 };
 
 // What the hub and the two choosers share: pulsing tiles on page 0 of a
@@ -42,11 +54,37 @@ class TileStripScreen : public PointingScreen<Derived> {
   void TouchOn() { app::set_touch_gate(true); }
 
  protected:
+  // The whole set-up, with its markers "1" to "6"; the screen's
+  // create_playarea builds the strip.
+  void set_up(const TileStripLook& look) {
+    look_ = &look;
+    this->set_anchor_point({0.5f, 1.0f});
+    AdmobHelper::isDataConnection();
+    if (look.full_screen_ad) AdmobHelper::showAdFullScreen();
+    engine::log("1");
+    this->Enable_Keyback();
+    this->listen_to_touches();
+    visible_size = engine::Engine::current().director().visible_size();
+    pages.add_page_layer(*this);
+    engine::log("2");
+    bg_sprite = add_sprite(*this, look.background, {visible_size.width / 2, visible_size.height / 2});
+    engine::log("3");
+    if (look.title) title_sprite = add_sprite(*this, look.title, {384, 512});
+    static_cast<Derived*>(this)->create_playarea();
+    engine::log("4");
+    home_button = add_sprite(*this, "Home_Btn.png", look.home_place, look.home_z);
+    if (home_button && isIphone5) home_button->set_scale_y(look.home_tall_scale_y);
+    engine::log("5");
+    engine::log("6");
+    TouchOn();
+    this->start_squeeze();
+  }
+
   // Tile k shows picture(k); the set-up markers "3.1" to "3.9" are logged
   // on the way.
   template <class Picture>
-  void build_tile_strip(const TileStripLook& look, Picture picture, const engine::Vec2* places) {
-    look_ = &look;
+  void build_tile_strip(Picture picture, const engine::Vec2* places) {
+    const TileStripLook& look = *look_;
     for (int k = look.first_tile; k <= look.last_tile; ++k)
       level_tile[k] =
           add_pulsing_tile(*pages.page_layer, picture(k), places[k], look.tile_scale, look.peak_scale);
@@ -57,7 +95,7 @@ class TileStripScreen : public PointingScreen<Derived> {
     engine::log("3.2");
     show_lock_seen_open(level_tile[look.locked_tile], lock_sprite);
     engine::log("3.3");
-    pages.add_promo_pictures(look.promo, engine::Engine::current().director().visible_size().height);
+    pages.add_promo_pictures(look.promo, visible_size.height);
     pages.add_buttons(
         *this, look.buttons, [this](engine::MenuItem* sender) { next_clicked(sender); },
         [this](engine::MenuItem* sender) { previous_clicked(sender); });
@@ -85,6 +123,10 @@ class TileStripScreen : public PointingScreen<Derived> {
   engine::Sprite* lock_sprite = nullptr;
   // page_layer, Next and Previous, page_no and the promotion pictures.
   PageStrip pages;
+  engine::Sprite* home_button = nullptr;
+  engine::Sprite* title_sprite = nullptr;
+  engine::Sprite* bg_sprite = nullptr;
+  engine::Size visible_size;
 
  private:
   const TileStripLook* look_ = nullptr;

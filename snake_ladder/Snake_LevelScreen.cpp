@@ -4,7 +4,6 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
 #include "menus/LevelScreen_NAME.h"
 #include "menus/Rate_Us_Popup_screen.h"
@@ -31,48 +30,24 @@ constexpr menus::TileStripLook kLook{
     .peak_scale = 1.1f,
     .rocking_lock = true,
     .promo = {512, 1.2f},
-    .buttons = {"Level-next_btn.png", "Level-next_btn.png", -1.0f, {700, 120}}};
-
-constexpr Vec2 kHomePlace{60, 975};
-constexpr int kHomeZ = 500;
-constexpr float kHomeTallScreenScaleY = 0.8f;
+    .buttons = {"Level-next_btn.png", "Level-next_btn.png", -1.0f, {700, 120}},
+    .full_screen_ad = true,
+    .background = "level_screen_BG.png",
+    .title = nullptr,
+    .home_place = {60, 975},
+    .home_z = 500,
+    .home_tall_scale_y = 0.8f};
 
 std::string tile_picture(int k) { return "Snake_Level-" + std::to_string(k) + ".png"; }
 
 }  // namespace
 
 bool Snake_LevelScreen::init() {
-  set_anchor_point({0.5f, 1.0f});
-  AdmobHelper::isDataConnection();
-  AdmobHelper::showAdFullScreen();
-  engine::log("1");
-  Enable_Keyback();
-  listen_to_touches();
-
-  visible_size = engine::Engine::current().director().visible_size();
-  pages.add_page_layer(*this);
-  engine::log("2");
-
-  bg_sprite =
-      menus::add_sprite(*this, "level_screen_BG.png", {visible_size.width / 2, visible_size.height / 2});
-  engine::log("3");
-  create_playarea();
-  engine::log("4");
-  add_home_button();
-  engine::log("5");
-  engine::log("6");
-
-  TouchOn();
-  start_squeeze();
+  set_up(kLook);
   return true;
 }
 
-void Snake_LevelScreen::add_home_button() {
-  home_button = menus::add_sprite(*this, "Home_Btn.png", kHomePlace, kHomeZ);
-  if (home_button && isIphone5) home_button->set_scale_y(kHomeTallScreenScaleY);
-}
-
-void Snake_LevelScreen::create_playarea() { build_tile_strip(kLook, tile_picture, kTilePlaces); }
+void Snake_LevelScreen::create_playarea() { build_tile_strip(tile_picture, kTilePlaces); }
 
 bool Snake_LevelScreen::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);

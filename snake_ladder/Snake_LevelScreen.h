@@ -19,10 +19,5 @@ class Snake_LevelScreen : public menus::TileStripScreen<Snake_LevelScreen> {
   bool on_touch_began(const engine::Touch& touch) override;
 
  private:
-  void add_home_button();
   void choose_tile(int k);
-
-  engine::Sprite* home_button = nullptr;
-  engine::Sprite* bg_sprite = nullptr;
-  engine::Size visible_size;
 };

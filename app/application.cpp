@@ -3,7 +3,7 @@
 #include "app/globals.h"
 #include "app/store.h"
 #include "engine/engine.h"
-#include "menus/Loading_Screen.h"
+#include "app/scene_registry.h"
 
 namespace app {
 
@@ -35,7 +35,7 @@ bool Application::launch(const SceneMaker& first_scene) {
   audio.set_music_volume(0.2f);
   audio.set_effects_volume(1.0f);
 
-  director.run_with_scene(first_scene ? first_scene() : Loading_Screen::scene());
+  director.run_with_scene(first_scene ? first_scene() : scene_of("Loading_Screen"));
   return true;
 }
 

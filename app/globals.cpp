@@ -3,7 +3,6 @@
 #include <charconv>
 #include <variant>
 
-float scale_view = 1.0f;
 int MAX_PLAYER = 4;
 bool IsComputerEnable = false;
 int GameOpen = 0;

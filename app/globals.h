@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "bridge/AdmobHelper.h"
+
 class Baby_setting_panel;
 class Setting_Playarea;
 
 // Process-wide state that outlives the screens of one run. Never stored.
-extern float scale_view;
+// scale_view is the bridge's, declared with it.
 extern int MAX_PLAYER;
 extern bool IsComputerEnable;
 extern int GameOpen;

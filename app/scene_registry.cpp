@@ -1,44 +1,31 @@
 #include "app/scene_registry.h"
 
-#include "jigsaw/Jigsaw_puzzle.h"
-#include "jigsaw/ShapePuzzle_LevelScreen.h"
-#include "ludo/Ludo_LevelScreen.h"
-#include "ludo/Ludo.h"
-#include "menus/HelloWorld.h"
-#include "menus/LevelScreen.h"
-#include "menus/LevelScreen_NAME.h"
-#include "menus/Loading_Screen.h"
-#include "menus/Main_Screen.h"
-#include "snake_ladder/SnakeLadder.h"
-#include "snake_ladder/Snake_LevelScreen.h"
+#include <utility>
+
+#include "engine/engine.h"
 
 namespace app {
 
 namespace {
 
 struct Entry {
-  const char* screen_class;
+  std::string screen_class;
   SceneFactory factory;
 };
 
-const std::vector<Entry>& entries() {
-  static const std::vector<Entry> table = {
-      {Loading_Screen::class_name, &Loading_Screen::scene},
-      {LevelScreen::class_name, &LevelScreen::scene},
-      {LevelScreen_NAME::class_name, &LevelScreen_NAME::scene},
-      {HelloWorld::class_name, &HelloWorld::scene},
-      {Main_Screen::class_name, &Main_Screen::scene},
-      {ShapePuzzle_LevelScreen::class_name, &ShapePuzzle_LevelScreen::scene},
-      {Jigsaw_puzzle::class_name, &Jigsaw_puzzle::scene},
-      {Ludo::class_name, &Ludo::scene},
-      {SnakeLadder::class_name, &SnakeLadder::scene},
-      {Ludo_LevelScreen::class_name, &Ludo_LevelScreen::scene},
-      {Snake_LevelScreen::class_name, &Snake_LevelScreen::scene},
-  };
+// In order of registration, so the list reads as the root wrote it.
+std::vector<Entry>& entries() {
+  static std::vector<Entry> table;
   return table;
 }
 
 }  // namespace
+
+void register_scene_factory(const std::string& screen_class, SceneFactory factory) {
+  for (auto& e : entries())
+    if (e.screen_class == screen_class) return void(e.factory = std::move(factory));
+  entries().push_back({screen_class, std::move(factory)});
+}
 
 SceneFactory scene_factory(const std::string& screen_class) {
   for (const auto& e : entries())
@@ -48,8 +35,14 @@ SceneFactory scene_factory(const std::string& screen_class) {
 
 std::vector<std::string> screen_classes() {
   std::vector<std::string> names;
-  for (const auto& e : entries()) names.emplace_back(e.screen_class);
+  for (const auto& e : entries()) names.push_back(e.screen_class);
   return names;
+}
+
+std::shared_ptr<engine::Scene> scene_of(const std::string& screen_class) {
+  if (auto factory = scene_factory(screen_class)) return factory();
+  engine::log("no screen class %s", screen_class.c_str());
+  return std::make_shared<engine::Scene>(screen_class);
 }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 #include "bridge/AdmobHelper.h"
 
-#include "app/globals.h"
 #include "engine/engine.h"
 
 const char* const AppActivityClassName = QM_APP_ACTIVITY_CLASS;
+float scale_view = 1.0f;
 
 namespace {
 

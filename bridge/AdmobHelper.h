@@ -2,6 +2,8 @@
 
 // The name of the host activity's class, a setting of the build.
 extern const char* const AppActivityClassName;
+// The vertical scale the host last reported (getScale_View); 1 until then.
+extern float scale_view;
 
 // The bridge to the host activity: each static calls one static method of the
 // host by name and signature. Only getScale_View brings a value back.

@@ -34,12 +34,12 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& descri
   std::stringstream text;
   text << in.rdbuf();
   std::string error;
-  auto parsed = art::read_particle_description(text.str(), error);
+  auto parsed = read_particle_description(text.str(), error);
   if (!parsed) return nullptr;
   return std::make_shared<ParticleSystem>(description, *parsed, next_seed());
 }
 
-ParticleSystem::ParticleSystem(std::string name, const art::ParticleDescription& description,
+ParticleSystem::ParticleSystem(std::string name, const ParticleDescription& description,
                                std::uint64_t seed)
     : name_(std::move(name)), d_(description), random_(seed, kParticleStream) {
   schedule(
@@ -84,7 +84,7 @@ void ParticleSystem::tick(float dt) {
 void ParticleSystem::draw(Canvas& canvas, const Affine& world) const {
   for (const Particle& p : particles_) {
     float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-    const art::ParticleColour &a = d_.start_colour, &b = d_.end_colour;
+    const ParticleColour &a = d_.start_colour, &b = d_.end_colour;
     Color4 c{mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
     c.a = static_cast<unsigned char>(c.a * opacity() / 255);
     float diameter = d_.start_size + (d_.end_size - d_.start_size) * t;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "art/particle_description.h"
+#include "engine/particle_description.h"
 #include "engine/node.h"
 #include "engine/pcg32.h"
 
@@ -20,7 +20,7 @@ class ParticleSystem : public Node {
  public:
   // Nothing when the description file is missing or unreadable.
   static std::shared_ptr<ParticleSystem> create(const std::string& description);
-  ParticleSystem(std::string name, const art::ParticleDescription& description, std::uint64_t seed);
+  ParticleSystem(std::string name, const ParticleDescription& description, std::uint64_t seed);
 
   const std::string& description() const { return name_; }
   bool finished() const { return finished_; }
@@ -41,7 +41,7 @@ class ParticleSystem : public Node {
   float spread();
 
   std::string name_;
-  art::ParticleDescription d_;
+  ParticleDescription d_;
   Pcg32 random_;
   std::vector<Particle> particles_;
   float age_ = 0;

@@ -1,17 +1,9 @@
 #include "engine/sprite.h"
 
-#include "art/pictures.h"
 #include "engine/canvas.h"
 #include "engine/render_texture.h"
 
 namespace engine {
-
-Size picture_size(const std::string& picture) {
-  auto size = art::picture_size(picture);
-  return size ? Size{size->width, size->height} : Size{};
-}
-
-bool picture_exists(const std::string& picture) { return art::picture_size(picture).has_value(); }
 
 std::shared_ptr<Sprite> Sprite::create(const std::string& picture) {
   if (!picture_exists(picture)) return nullptr;

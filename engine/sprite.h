@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/node.h"
+#include "engine/picture_catalogue.h"
 
 namespace engine {
 
@@ -28,9 +29,5 @@ class Sprite : public Node {
   std::string picture_;
   std::shared_ptr<const RenderTexture> texture_;
 };
-
-// Size of a picture in design units, or an empty size if unknown.
-Size picture_size(const std::string& picture);
-bool picture_exists(const std::string& picture);
 
 }  // namespace engine

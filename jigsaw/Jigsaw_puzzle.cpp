@@ -9,8 +9,8 @@
 #include "engine/engine.h"
 #include "jigsaw/ShapePuzzle_LevelScreen.h"
 #include "jigsaw/design_units.h"
-#include "menus/Setting_Playarea.h"
-#include "menus/node_builders.h"
+#include "jigsaw/Setting_Playarea.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -102,7 +102,7 @@ bool Jigsaw_puzzle::init() {
 }
 
 engine::Sprite* Jigsaw_puzzle::add_sprite(const std::string& picture, Vec2 at, int z) {
-  return menus::add_sprite(*this, picture, design(at), z);
+  return screens::add_sprite(*this, picture, design(at), z);
 }
 
 void Jigsaw_puzzle::add_settings_panel() {
@@ -143,7 +143,7 @@ void Jigsaw_puzzle::place_home_pieces() {
 }
 
 void Jigsaw_puzzle::add_buttons() {
-  if ((video_button = menus::add_sprite(*this, "Video_Ad.png", kVideoParked, kVideoZ))) {
+  if ((video_button = screens::add_sprite(*this, "Video_Ad.png", kVideoParked, kVideoZ))) {
     video_button->set_scale(app::mean_factor());
     video_button->run_action(pulse_forever(0.85f, 1.0f));
   }
@@ -156,7 +156,7 @@ void Jigsaw_puzzle::add_buttons() {
   popup->set_scale(0);
   popup_layer = popup.get();
   add_child(std::move(popup), kPopupZ);
-  menus::Button top = menus::add_button(*this, "Setting_Menu.png", design(kTopButtonPlace), 0, engine::kNoTag,
+  screens::Button top = screens::add_button(*this, "Setting_Menu.png", design(kTopButtonPlace), 0, engine::kNoTag,
                                         [this](engine::MenuItem* sender) { Level_clicked(sender); });
   if ((top_item = top.item)) top_item->set_scale(0.7f * app::mean_factor());
 }

@@ -4,14 +4,13 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/scene_registry.h"
 #include "app/store.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
 #include "jigsaw/Jigsaw_puzzle.h"
 #include "jigsaw/design_units.h"
-#include "menus/LevelScreen.h"
-#include "menus/Main_Screen.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -80,7 +79,7 @@ bool ShapePuzzle_LevelScreen::init() {
   AdmobHelper::showAdFullScreen();
   set_scale(kEntryZoom);
   run_action(scale_to(kEntryZoomSeconds, 1));
-  bg_sprite = menus::add_sprite(*this, "LevelScreen_level_bg.png", design({384, 512}), 0);
+  bg_sprite = screens::add_sprite(*this, "LevelScreen_level_bg.png", design({384, 512}), 0);
   auto pages = engine::make<engine::ColorLayer>(engine::Color4{120, 20, 0, 0}, kPagesSize);
   pages->set_position(0, 0);
   page_layer = pages.get();
@@ -103,7 +102,7 @@ void ShapePuzzle_LevelScreen::add_level_buttons() {
   engine::log("LevelScreen_open222");
   int lock_level = app::stored_int(app::kLockLevelKey);
   for (int k = 1; k <= jigsaw::kLevels; ++k) {
-    menus::Button button = menus::add_button(*page_layer, level_picture(k, "Off"), {0, 0}, kButtonZ, k,
+    screens::Button button = screens::add_button(*page_layer, level_picture(k, "Off"), {0, 0}, kButtonZ, k,
                                              [this](engine::MenuItem* sender) { Level_clicked(sender); });
     level_item[k] = button.item;
     level_menu[k] = button.menu;
@@ -148,20 +147,20 @@ void ShapePuzzle_LevelScreen::place_level_buttons() {
 
 void ShapePuzzle_LevelScreen::add_promo_pictures() {
   for (int k = 1; k <= kPromoCount; ++k)
-    promo_picture[k] = menus::add_sprite(*page_layer, kPromos[k - 1].picture, design(kPromos[k - 1].at), 0);
+    promo_picture[k] = screens::add_sprite(*page_layer, kPromos[k - 1].picture, design(kPromos[k - 1].at), 0);
 }
 
 void ShapePuzzle_LevelScreen::add_fixed_buttons() {
-  menus::Button next = menus::add_button(*this, "Level-next_btn.png", design(kNextShown), kButtonZ,
+  screens::Button next = screens::add_button(*this, "Level-next_btn.png", design(kNextShown), kButtonZ,
                                          engine::kNoTag, [this](engine::MenuItem* s) { Next_clicked(s); });
   next_item = next.item;
   next_menu = next.menu;
-  menus::Button previous =
-      menus::add_button(*this, "Level-pre_btn.png", design(kPreviousGone), kButtonZ, engine::kNoTag,
+  screens::Button previous =
+      screens::add_button(*this, "Level-pre_btn.png", design(kPreviousGone), kButtonZ, engine::kNoTag,
                         [this](engine::MenuItem* s) { Previous_clicked(s); });
   previous_item = previous.item;
   previous_menu = previous.menu;
-  menus::Button home = menus::add_button(*this, "Setting_Home.png", design(kHomePlace), kButtonZ,
+  screens::Button home = screens::add_button(*this, "Setting_Home.png", design(kHomePlace), kButtonZ,
                                          engine::kNoTag, [this](engine::MenuItem* s) { Home_clicked(s); });
   home_item = home.item;
   home_menu = home.menu;
@@ -203,7 +202,7 @@ void ShapePuzzle_LevelScreen::Home_clicked(engine::MenuItem*) {
   schedule_once(&ShapePuzzle_LevelScreen::Home_Replace, kHomeAfter);
 }
 
-void ShapePuzzle_LevelScreen::Home_Replace(float) { cut_to(Main_Screen::scene()); }
+void ShapePuzzle_LevelScreen::Home_Replace(float) { cut_to(app::scene_of("Main_Screen")); }
 
 void ShapePuzzle_LevelScreen::set_keypad_enable(float) { set_keyboard_enabled(true); }
 
@@ -222,5 +221,5 @@ bool ShapePuzzle_LevelScreen::on_touch_began(const engine::Touch& touch) {
 void ShapePuzzle_LevelScreen::on_key_released(engine::KeyCode key) {
   if (key != engine::KeyCode::back) return;
   engine::log("You pressed back button");
-  cut_to(LevelScreen::scene());
+  cut_to(app::scene_of("LevelScreen"));
 }

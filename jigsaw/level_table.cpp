@@ -1,6 +1,6 @@
 #include "jigsaw/level_table.h"
 
-#include "jigsaw/level_homes.h"
+#include "art/level_homes.h"
 
 namespace jigsaw {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/geometry.h"
-#include "jigsaw/level_homes.h"
+#include "art/level_homes.h"
 
 namespace jigsaw {
 

@@ -6,8 +6,8 @@
 #include "engine/render_texture.h"
 #include "jigsaw/Jigsaw_puzzle.h"
 #include "jigsaw/design_units.h"
-#include "menus/Setting_Playarea.h"
-#include "menus/node_builders.h"
+#include "jigsaw/Setting_Playarea.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -84,8 +84,8 @@ void Jigsaw_puzzle::pop_popup(float last_scale) {
 
 engine::MenuItem* Jigsaw_puzzle::add_popup_button(const char* picture, Vec2 at, float scale, int z,
                                                   void (Jigsaw_puzzle::*callback)(engine::MenuItem*)) {
-  menus::Button button =
-      menus::add_button(*popup_layer, picture, design(at), z, engine::kNoTag,
+  screens::Button button =
+      screens::add_button(*popup_layer, picture, design(at), z, engine::kNoTag,
                         [this, callback](engine::MenuItem* sender) { (this->*callback)(sender); });
   if (button.item) button.item->set_scale(scale * app::mean_factor());
   return button.item;

@@ -4,10 +4,10 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/scene_registry.h"
 #include "engine/engine.h"
-#include "menus/LevelScreen_NAME.h"
-#include "menus/Rate_Us_Popup_screen.h"
-#include "menus/node_builders.h"
+#include "screens/Rate_Us_Popup_screen.h"
+#include "screens/node_builders.h"
 
 using engine::Vec2;
 
@@ -18,7 +18,7 @@ constexpr int kLastItem = 4;
 // Index k is item k; slots 0 and 1 unused.
 constexpr Vec2 kItemPlace[kLastItem + 1] = {{}, {}, {134, 471}, {388, 471}, {614, 471}};
 
-constexpr menus::TileStripLook kLook{.first_tile = kFirstItem,
+constexpr screens::TileStripLook kLook{.first_tile = kFirstItem,
                                      .last_tile = kLastItem,
                                      .locked_tile = 4,
                                      .tile_scale = 0.7f,
@@ -49,11 +49,11 @@ bool Ludo_LevelScreen::on_touch_began(const engine::Touch& touch) {
   if (home_button && home_button->bounding_box().contains(touch_point)) {
     TapSound();
     TouchOff();
-    menus::fade_to_main_menu();
+    screens::fade_to_main_menu();
     return true;
   }
   if (int k = tile_at(touch.location)) choose_item(k);
-  if (int promo = promo_at(touch.location)) menus::open_promo(promo);
+  if (int promo = promo_at(touch.location)) screens::open_promo(promo);
   return true;
 }
 
@@ -66,7 +66,7 @@ void Ludo_LevelScreen::choose_item(int k) {
   }
   MAX_PLAYER = k;
   app::play_effect("Particle_sound.mp3");
-  tile_burst[k] = menus::add_burst(*level_tile[k]);
+  tile_burst[k] = screens::add_burst(*level_tile[k]);
   TouchOff();
-  menus::fade_to(LevelScreen_NAME::scene());
+  screens::fade_to(app::scene_of("LevelScreen_NAME"));
 }

@@ -5,13 +5,13 @@
 
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "menus/tile_strip_screen.h"
+#include "screens/tile_strip_screen.h"
 
 // The Ludo chooser: three pulsing items for two, three or four seats on the
 // first page of a five-page strip whose other pages promote other apps. The
 // four-seat item stays locked until the player has rated the app; the lock
 // leaves by itself once the stored unlock is seen.
-class Ludo_LevelScreen : public menus::TileStripScreen<Ludo_LevelScreen> {
+class Ludo_LevelScreen : public screens::TileStripScreen<Ludo_LevelScreen> {
  public:
   static constexpr const char* class_name = "Ludo_LevelScreen";
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/screen.h"
-#include "menus/settings_fan_panel.h"
+#include "screens/settings_fan_panel.h"
 
 // The main menu's settings fan: button 2 rates the app; the panel keeps its
 // own fan direction.

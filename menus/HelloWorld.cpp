@@ -3,11 +3,11 @@
 #include "app/helpers.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 bool HelloWorld::init() {
   engine::Vec2 f = app::window_factors();
-  background = menus::add_sprite(*this, "BACKGROUND.png", {384 * f.x, 512 * f.y});
+  background = screens::add_sprite(*this, "BACKGROUND.png", {384 * f.x, 512 * f.y});
   if (background) background->set_scale(f.x, f.y);
   listen_to_touches();
   schedule_once(&HelloWorld::set_keypad_enable, 1.0f);

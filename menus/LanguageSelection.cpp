@@ -6,7 +6,7 @@
 #include "engine/engine.h"
 #include "engine/sprite.h"
 #include "menus/Main_Screen.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -45,8 +45,8 @@ bool LanguageSelection::init() {
 
 engine::MenuItem* LanguageSelection::add_button(const std::string& picture, int tag, Vec2 at, int z,
                                                 engine::Menu** menu) {
-  menus::Button button =
-      menus::add_button(*this, picture, at, z, tag, [this](engine::MenuItem* i) { Button_TouchMethod(i); });
+  screens::Button button =
+      screens::add_button(*this, picture, at, z, tag, [this](engine::MenuItem* i) { Button_TouchMethod(i); });
   *menu = button.menu;
   return button.item;
 }

@@ -4,30 +4,28 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/scene_registry.h"
 #include "engine/engine.h"
-#include "jigsaw/ShapePuzzle_LevelScreen.h"
-#include "ludo/Ludo_LevelScreen.h"
-#include "menus/Rate_Us_Popup_screen.h"
-#include "menus/node_builders.h"
-#include "snake_ladder/Snake_LevelScreen.h"
+#include "screens/Rate_Us_Popup_screen.h"
+#include "screens/node_builders.h"
 
 using engine::Vec2;
 
 namespace {
 
 struct Tile {
-  // The scene factory of the chooser the tile opens.
-  std::shared_ptr<engine::Scene> (*next_screen)();
+  // The class of the chooser the tile opens.
+  const char* next_screen;
   bool burst;
 };
 // Index k is tile k, which also is the value of GameOpen it records.
 constexpr Tile kTiles[] = {{},
-                           {&Ludo_LevelScreen::scene, false},
-                           {&ShapePuzzle_LevelScreen::scene, true},
-                           {&Snake_LevelScreen::scene, true}};
+                           {"Ludo_LevelScreen", false},
+                           {"ShapePuzzle_LevelScreen", true},
+                           {"Snake_LevelScreen", true}};
 constexpr Vec2 kTilePlaces[] = {{}, {134, 471}, {388, 471}, {614, 471}};
 
-constexpr menus::TileStripLook kLook{.first_tile = 1,
+constexpr screens::TileStripLook kLook{.first_tile = 1,
                                      .last_tile = 3,
                                      .locked_tile = 3,
                                      .tile_scale = 0.7f,
@@ -59,11 +57,11 @@ bool LevelScreen::on_touch_began(const engine::Touch& touch) {
     TapSound();
     TapEffect(home_button);
     TouchOff();
-    menus::fade_to_main_menu();
+    screens::fade_to_main_menu();
     return true;
   }
   if (int k = tile_at(touch.location)) choose_tile(k);
-  if (int promo = promo_at(touch.location)) menus::open_promo(promo);
+  if (int promo = promo_at(touch.location)) screens::open_promo(promo);
   return true;
 }
 
@@ -75,10 +73,10 @@ void LevelScreen::choose_tile(int k) {
   const Tile& t = kTiles[k];
   if (t.burst) {
     app::play_effect("Particle_sound.mp3");
-    tile_burst[k] = menus::add_burst(*level_tile[k]);
+    tile_burst[k] = screens::add_burst(*level_tile[k]);
   }
   TouchOff();
-  menus::fade_to(t.next_screen());
+  screens::fade_to(app::scene_of(t.next_screen));
 }
 
 void LevelScreen::open_rate_us_popup() {

@@ -6,13 +6,13 @@
 #include "engine/menu.h"
 #include "engine/particles.h"
 #include "engine/sprite.h"
-#include "menus/tile_strip_screen.h"
+#include "screens/tile_strip_screen.h"
 
 // The game hub: three pulsing tiles (Ludo, the jigsaw puzzle, Snake and
 // Ladder) on the first page of a five-page strip whose other pages promote
 // other apps. Snake and Ladder stays locked until the player has rated the
 // app; the lock leaves by itself once the stored unlock is seen.
-class LevelScreen : public menus::TileStripScreen<LevelScreen> {
+class LevelScreen : public screens::TileStripScreen<LevelScreen> {
  public:
   static constexpr const char* class_name = "LevelScreen";
 

@@ -5,11 +5,10 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/scene_registry.h"
 #include "app/store.h"
 #include "engine/engine.h"
-#include "ludo/Ludo.h"
-#include "menus/node_builders.h"
-#include "snake_ladder/SnakeLadder.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -25,13 +24,12 @@ constexpr std::size_t kNameMaxLength = 15;
 
 struct Match {
   int game_open;
-  std::shared_ptr<engine::Scene> (*screen)();
+  const char* screen_class;
 };
 // The hub tile last chosen decides the match; other tiles lead nowhere.
-constexpr Match kMatches[] = {{1, &Ludo::scene}, {3, &SnakeLadder::scene}};
+constexpr Match kMatches[] = {{1, "Ludo"}, {3, "SnakeLadder"}};
 
 std::string default_name(int seat) { return "Player " + std::to_string(seat); }
-
 
 }  // namespace
 
@@ -44,22 +42,22 @@ bool LevelScreen_NAME::init() {
   visible_size = engine::Engine::current().director().visible_size();
   engine::log("2");
   Vec2 centre{visible_size.width / 2, visible_size.height / 2};
-  bg_sprite = menus::add_sprite(*this, "level_screen_BG.png", centre);
+  bg_sprite = screens::add_sprite(*this, "level_screen_BG.png", centre);
   engine::log("3");
   engine::log("4");
-  home_button = menus::add_sprite(*this, "Home_Btn.png", {60, 964});
+  home_button = screens::add_sprite(*this, "Home_Btn.png", {60, 964});
   engine::log("5");
-  color_box_sprite = menus::add_sprite(*this, "color_box.png", centre);
+  color_box_sprite = screens::add_sprite(*this, "color_box.png", centre);
 
   for (int seat = 1; seat <= seats(); ++seat) add_seat(seat);
   for (int seat = 1; seat <= seats(); ++seat) place_seat(seat);
 
-  menus::Button next = menus::add_button(*this, "Next-Button.png", {384, 125}, 100, 1,
+  screens::Button next = screens::add_button(*this, "Next-Button.png", {384, 125}, 100, 1,
                                          [this](engine::MenuItem* sender) { next_clicked(sender); });
   next_item = next.item;
   next_menu = next.menu;
   engine::log("3.8");
-  menus::Button previous = menus::add_button(*this, "Previous-Button.png", {-70, 120}, 100, 2,
+  screens::Button previous = screens::add_button(*this, "Previous-Button.png", {-70, 120}, 100, 2,
                                              [this](engine::MenuItem* sender) { previous_clicked(sender); });
   previous_item = previous.item;
   previous_menu = previous.menu;
@@ -81,7 +79,7 @@ void LevelScreen_NAME::add_seat(int seat) {
     prompt_label[seat] = label.get();
     add_child(std::move(label), 10);
   }
-  token_sprite[seat] = menus::add_sprite(*this, "cookery_" + std::to_string(seat) + ".png",
+  token_sprite[seat] = screens::add_sprite(*this, "cookery_" + std::to_string(seat) + ".png",
                                          {visible_size.width / 2, visible_size.height / 2});
 
   auto box = engine::make<engine::TextBox>(kBoxSize, "player_name_editbox.png");
@@ -111,7 +109,7 @@ void LevelScreen_NAME::next_clicked(engine::MenuItem*) {
   TapSound();
   if (next_item) next_item->run_action(sequence({scale_to(0.5f, 0.9f), scale_to(0.5f, 1.0f)}));
   for (const Match& m : kMatches)
-    if (GameOpen == m.game_open) menus::fade_to(m.screen());
+    if (GameOpen == m.game_open) screens::fade_to(app::scene_of(m.screen_class));
 }
 
 void LevelScreen_NAME::previous_clicked(engine::MenuItem*) {}
@@ -120,7 +118,7 @@ bool LevelScreen_NAME::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);
   if (home_button && home_button->bounding_box().contains(touch_point)) {
     TapSound();
-    menus::fade_to_main_menu();
+    screens::fade_to_main_menu();
   }
   return true;
 }

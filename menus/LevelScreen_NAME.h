@@ -6,13 +6,13 @@
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "menus/pointing_screen.h"
+#include "screens/pointing_screen.h"
 #include "engine/text_box.h"
 
 // The player-name screen: one name box per seat of the coming match. Every
 // visit stores "Player N" for each seat at once, and every ended edit stores
 // that seat's name at once; Next starts the match chosen on the hub.
-class LevelScreen_NAME : public menus::PointingScreen<LevelScreen_NAME>, public engine::TextBoxDelegate {
+class LevelScreen_NAME : public screens::PointingScreen<LevelScreen_NAME>, public engine::TextBoxDelegate {
  public:
   static constexpr const char* class_name = "LevelScreen_NAME";
   static constexpr int kMaxSeats = 4;

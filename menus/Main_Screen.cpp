@@ -10,7 +10,7 @@
 #include "menus/Baby_setting_panel.h"
 #include "menus/LanguageSelection.h"
 #include "menus/LevelScreen.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -101,7 +101,7 @@ bool Main_Screen::init() {
 
 engine::Sprite* Main_Screen::add_sprite(const std::string& picture, Vec2 at, Vec2 scale, int z,
                                         std::vector<engine::ActionPtr> actions) {
-  engine::Sprite* sprite = menus::add_sprite(*this, picture, design(at), z);
+  engine::Sprite* sprite = screens::add_sprite(*this, picture, design(at), z);
   if (!sprite) return nullptr;
   sprite->set_scale(scale.x, scale.y);
   for (auto& a : actions) sprite->run_action(std::move(a));
@@ -128,8 +128,8 @@ void Main_Screen::IS_LANG_CHANGED(float) {
 }
 
 void Main_Screen::add_language_button() {
-  menus::Button button =
-      menus::add_button(*this, "Multi_Button.png", design(kLanguagePoint), kLanguageZ, engine::kNoTag,
+  screens::Button button =
+      screens::add_button(*this, "Multi_Button.png", design(kLanguagePoint), kLanguageZ, engine::kNoTag,
                         [this](engine::MenuItem* i) { MultiLang_clicked(i); });
   language_item = button.item;
   language_menu = button.menu;

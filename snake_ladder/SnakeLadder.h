@@ -7,13 +7,13 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "menus/pointing_screen.h"
+#include "screens/pointing_screen.h"
 #include "snake_ladder/board_layouts.h"
 
 // One Snake and Ladder match for MAX_PLAYER players on a board picture and a
 // layout of snakes and ladders drawn at random. Player MAX_PLAYER is the
 // computer when IsComputerEnable is set. Arrays are indexed from 1.
-class SnakeLadder : public menus::PointingScreen<SnakeLadder> {
+class SnakeLadder : public screens::PointingScreen<SnakeLadder> {
  public:
   static constexpr const char* class_name = "SnakeLadder";
   static constexpr int kLastSquare = snake_ladder::kSquares;

@@ -4,10 +4,10 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
+#include "app/scene_registry.h"
 #include "engine/engine.h"
-#include "menus/LevelScreen_NAME.h"
-#include "menus/Rate_Us_Popup_screen.h"
-#include "menus/node_builders.h"
+#include "screens/Rate_Us_Popup_screen.h"
+#include "screens/node_builders.h"
 
 using engine::Vec2;
 
@@ -22,7 +22,7 @@ constexpr Tile kTiles[] = {{}, {2, true}, {2, false}, {3, false}, {4, false}};
 constexpr Vec2 kTilePlaces[] = {{}, {181, 715}, {575, 715}, {187, 269}, {575, 269}};
 
 // Previous is the Next arrow mirrored.
-constexpr menus::TileStripLook kLook{
+constexpr screens::TileStripLook kLook{
     .first_tile = 1,
     .last_tile = 4,
     .locked_tile = 2,
@@ -55,13 +55,13 @@ bool Snake_LevelScreen::on_touch_began(const engine::Touch& touch) {
     app::play_effect("click.mp3");
     TapEffect(home_button);
     TouchOff();
-    menus::fade_to_main_menu();
+    screens::fade_to_main_menu();
     return true;
   }
   if (int k = tile_at(touch.location)) choose_tile(k);
   if (int promo = promo_at(touch.location)) {
     TapEffect(pages.promo_picture[promo]);
-    menus::open_promo(promo);
+    screens::open_promo(promo);
   }
   return true;
 }
@@ -78,5 +78,5 @@ void Snake_LevelScreen::choose_tile(int k) {
   }
   MAX_PLAYER = t.players;
   TouchOff();
-  menus::fade_to(LevelScreen_NAME::scene());
+  screens::fade_to(app::scene_of("LevelScreen_NAME"));
 }

@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/helpers.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 #include "snake_ladder/SnakeLadder.h"
 #include "snake_ladder/Snake_LevelScreen.h"
 
@@ -63,7 +63,7 @@ void SnakeLadder::add_popup_layer() {
 
 engine::MenuItem* SnakeLadder::add_popup_button(const char* picture, Vec2 at, engine::Menu** menu,
                                                 void (SnakeLadder::*callback)(engine::MenuItem*)) {
-  auto button = menus::add_button(*popup_layer, picture, {at.x * f.x, at.y * f.y}, 0, engine::kNoTag,
+  auto button = screens::add_button(*popup_layer, picture, {at.x * f.x, at.y * f.y}, 0, engine::kNoTag,
                                   [this, callback](engine::MenuItem* sender) { (this->*callback)(sender); });
   if (button.item) button.item->set_scale(avg);
   *menu = button.menu;
@@ -90,11 +90,11 @@ void SnakeLadder::Popup_BG_clicked(engine::MenuItem*) {}
 void SnakeLadder::Level_clicked(engine::MenuItem*) {
   TapSound();
   TapEffect(popup_level_item);
-  menus::fade_to(Snake_LevelScreen::scene());
+  screens::fade_to(Snake_LevelScreen::scene());
 }
 
 void SnakeLadder::Replay_clicked(engine::MenuItem*) {
   TapSound();
   TapEffect(popup_replay_item);
-  menus::fade_to(SnakeLadder::scene());
+  screens::fade_to(SnakeLadder::scene());
 }

@@ -4,7 +4,7 @@
 #include "app/globals.h"
 #include "app/helpers.h"
 #include "engine/engine.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 #include "snake_ladder/SnakeLadder.h"
 #include "snake_ladder/Snake_LevelScreen.h"
 
@@ -61,7 +61,7 @@ void SnakeLadder::on_key_released(engine::KeyCode key) {
 
 void SnakeLadder::leave_to_chooser() {
   TouchOff();
-  menus::fade_to(Snake_LevelScreen::scene());
+  screens::fade_to(Snake_LevelScreen::scene());
 }
 
 void SnakeLadder::computerEnableDice(float) { start_roll(MAX_PLAYER); }

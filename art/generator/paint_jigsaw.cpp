@@ -3,7 +3,7 @@
 
 #include "art/generator/painters.h"
 #include "art/generator/widgets.h"
-#include "jigsaw/level_homes.h"
+#include "art/level_homes.h"
 
 namespace art::gen {
 namespace {

@@ -4,19 +4,19 @@
 #include <fstream>
 #include <string_view>
 
-#include "art/particle_description.h"
+#include "engine/particle_description.h"
 
 namespace art::gen {
 namespace {
 
 struct Burst {
   std::string_view name;
-  ParticleDescription description;
+  engine::ParticleDescription description;
 };
 
-ParticleDescription make(float duration, int count, float life, float life_variance, float speed,
-                         float speed_variance, float angle, float angle_variance, ParticleColour from,
-                         ParticleColour to, float start_size, float end_size, float gravity_y) {
+engine::ParticleDescription make(float duration, int count, float life, float life_variance, float speed,
+                         float speed_variance, float angle, float angle_variance, engine::ParticleColour from,
+                         engine::ParticleColour to, float start_size, float end_size, float gravity_y) {
   return {duration, count, life, life_variance, speed, speed_variance, angle, angle_variance,
           from,     to,    start_size, end_size, 0, gravity_y};
 }
@@ -38,7 +38,7 @@ std::vector<std::string> write_particles(const std::string& folder, std::string&
   for (const Burst& burst : kBursts) {
     std::string path = folder + "/" + std::string(burst.name);
     std::ofstream file(path, std::ios::trunc);
-    file << write_particle_description(burst.description);
+    file << engine::write_particle_description(burst.description);
     if (!file.good()) {
       error = "cannot write " + path;
       return written;

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/headless/headless_device.h"
+#include "platform/common/app_folder.h"
 
 namespace platform {
 

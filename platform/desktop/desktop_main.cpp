@@ -1,4 +1,4 @@
-#include "platform/desktop_main.h"
+#include "platform/desktop/desktop_main.h"
 
 #include <SDL.h>
 
@@ -9,9 +9,10 @@
 #include <random>
 #include <thread>
 
-#include "app/application.h"
-#include "app/probe.h"
 #include "engine/engine.h"
+#include "platform/common/file_store.h"
+#include "platform/common/game_entry.h"
+#include "platform/common/seeded_random.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_host.h"
@@ -20,8 +21,6 @@
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
-#include "platform/headless/file_store.h"
-#include "platform/headless/seeded_random.h"
 
 namespace platform {
 
@@ -131,15 +130,15 @@ class Session {
   }
 
   int run() {
-    app::Application& application = app::start_up_entry();
-    application.launch();
+    const GameEntry& game = game_entry();
+    game.launch({});
     if (!window_.renderer) {
       std::cerr << "quenmarrow: cannot open the window: " << window_error_ << "\n";
       return 1;
     }
     FrameRenderer frames(window_.renderer);
     SdlInput input(engine_.director(), engine_.events());
-    loop(application, frames, input);
+    loop(game, frames, input);
     return 0;
   }
 
@@ -154,10 +153,10 @@ class Session {
             .device = &device_};
   }
 
-  void loop(app::Application& application, FrameRenderer& frames, SdlInput& input) {
+  void loop(const GameEntry& game, FrameRenderer& frames, SdlInput& input) {
     engine::Director& director = engine_.director();
     Clock::time_point last = Clock::now(), next = last;
-    while (handle_events(application, input)) {
+    while (handle_events(game, input)) {
       if (director.paused()) {
         // In the background nothing runs; wake up for the next event only.
         SDL_WaitEventTimeout(nullptr, 100);
@@ -193,27 +192,27 @@ class Session {
   }
 
   // False once the window is closed.
-  bool handle_events(app::Application& application, SdlInput& input) {
+  bool handle_events(const GameEntry& game, SdlInput& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return false;
       if (event.type == SDL_WINDOWEVENT)
-        window_event(application, event.window);
+        window_event(game, event.window);
       else
         input.translate(event);
     }
     return true;
   }
 
-  void window_event(app::Application& application, const SDL_WindowEvent& event) {
+  void window_event(const GameEntry& game, const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_MINIMIZED:
-        if (!in_background_) application.enter_background();
+        if (!in_background_) game.enter_background();
         in_background_ = true;
         return;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:
-        if (in_background_) application.enter_foreground();
+        if (in_background_) game.enter_foreground();
         in_background_ = false;
         return;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -247,7 +246,7 @@ int desktop_main(const std::vector<std::string>& args) {
     std::cerr << "quenmarrow: " << error << "\n" << kDesktopUsage;
     return 2;
   }
-  if (options.probe_url) app::set_probe_url(*options.probe_url);
+  if (options.probe_url) game_entry().set_probe_url(*options.probe_url);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !start_picture_and_font_libraries(error)) {
     std::cerr << "quenmarrow: cannot start the window: " << (error.empty() ? SDL_GetError() : error) << "\n";
     return 1;

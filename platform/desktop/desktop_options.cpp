@@ -1,7 +1,8 @@
 #include "platform/desktop/desktop_options.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "platform/common/option_parser.h"
 
 namespace platform {
 
@@ -11,31 +12,18 @@ const char* const kDesktopUsage =
 
 bool parse_desktop_options(const std::vector<std::string>& args, DesktopOptions& options,
                            std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (flag != "--probe-url" && flag != "--host-scale") {
-      error = "unknown option '" + flag + "'";
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      error = "option '" + flag + "' needs a value";
-      return false;
-    }
-    const std::string& value = args[++i];
-    bool good = !value.empty();
-    if (flag == "--probe-url") {
-      options.probe_url = value;
-    } else {
-      const char* end = value.data() + value.size();
-      auto [at, ec] = std::from_chars(value.data(), end, options.host_scale);
-      good = good && ec == std::errc() && at == end && std::isfinite(options.host_scale);
-    }
-    if (!good) {
-      error = "bad value '" + value + "' for " + flag;
-      return false;
-    }
-  }
-  return true;
+  static const OptionTable<DesktopOptions> table{
+      .with_value =
+          {
+              {"--probe-url",
+               [](const std::string& v, DesktopOptions& o) { return o.probe_url = v, !v.empty(); }},
+              {"--host-scale",
+               [](const std::string& v, DesktopOptions& o) {
+                 return parse_number(v, o.host_scale) && std::isfinite(o.host_scale);
+               }},
+          },
+      .switches = {}};
+  return parse_options(args, table, options, error);
 }
 
 }  // namespace platform

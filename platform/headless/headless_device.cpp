@@ -1,22 +1,10 @@
 #include "platform/headless/headless_device.h"
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
+#include "platform/common/app_folder.h"
+
 namespace platform {
-
-std::string temp_app_folder() {
-  std::error_code failed;
-  const auto temp = std::filesystem::temp_directory_path(failed);
-  return ((failed ? std::filesystem::path("/tmp") : temp) / "quenmarrow").string();
-}
-
-std::string made_folder(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
-  return folder;
-}
 
 HeadlessDevice::HeadlessDevice(std::string language, std::string folder)
     : language_(std::move(language)),

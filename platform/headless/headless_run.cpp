@@ -8,10 +8,7 @@
 #include <iostream>
 #include <thread>
 
-#include "app/application.h"
-#include "app/globals.h"
-#include "app/probe.h"
-#include "app/scene_registry.h"
+#include "platform/common/game_entry.h"
 
 namespace platform {
 
@@ -77,7 +74,7 @@ HeadlessRun::HeadlessRun(HeadlessOptions options, std::function<void(const Outpu
   if (options_.probe_url && real_http_maker()) {
     real_http_ = real_http_maker()();
     http = real_http_.get();
-    app::set_probe_url(*options_.probe_url);
+    game_entry().set_probe_url(*options_.probe_url);
   }
   engine::Services real{.trace = &trace_,
                         .log = &log_,
@@ -101,24 +98,22 @@ void HeadlessRun::emit(bool trace, const std::string& text) {
 }
 
 bool HeadlessRun::launch(std::string& error) {
-  app::reset_globals();
+  const GameEntry& game = game_entry();
+  game.reset_settings();
   for (auto& [name, value] : options_.globals) {
-    if (!app::set_global(name, value)) {
+    if (!game.set_setting(name, value)) {
       error = "cannot set global '" + name + "' to '" + value + "'";
       return false;
     }
   }
   if (!options_.start_class.empty()) {
-    auto classes = app::screen_classes();
+    auto classes = game.screen_classes();
     if (std::find(classes.begin(), classes.end(), options_.start_class) == classes.end()) {
       error = "unknown screen class '" + options_.start_class + "'";
       return false;
     }
   }
-  application_ = &app::start_up_entry();
-  app::Application::SceneMaker first;
-  if (!options_.start_class.empty()) first = app::scene_factory(options_.start_class);
-  application_->launch(first);
+  game.launch(options_.start_class);
   return true;
 }
 
@@ -147,8 +142,8 @@ void HeadlessRun::deliver_due_events() {
 void HeadlessRun::deliver(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
   using I = engine::InputEvent::Kind;
-  if (e.kind == K::background) return application_->enter_background();
-  if (e.kind == K::foreground) return application_->enter_foreground();
+  if (e.kind == K::background) return game_entry().enter_background();
+  if (e.kind == K::foreground) return game_entry().enter_foreground();
   // Nothing reaches the app while it is in the background.
   if (engine_->director().paused()) return;
   auto& events = engine_->events();

@@ -7,7 +7,8 @@
 
 #include "engine/engine.h"
 #include "engine/traced_services.h"
-#include "platform/headless/file_store.h"
+#include "platform/common/file_store.h"
+#include "platform/common/seeded_random.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_host.h"
@@ -15,11 +16,6 @@
 #include "platform/headless/options.h"
 #include "platform/headless/recording_log.h"
 #include "platform/headless/script.h"
-#include "platform/headless/seeded_random.h"
-
-namespace app {
-class Application;
-}
 
 namespace platform {
 
@@ -82,7 +78,6 @@ class HeadlessRun {
   HeadlessDevice device_;
   std::unique_ptr<engine::TracedServices> traced_;
   std::unique_ptr<engine::Engine> engine_;
-  app::Application* application_ = nullptr;
   std::vector<ScriptEvent> events_;
   std::size_t next_event_ = 0;
   long frame_ = 0;

@@ -1,9 +1,9 @@
 #include "platform/headless/options.h"
 
-#include <charconv>
 #include <cmath>
-#include <functional>
 #include <map>
+
+#include "platform/common/option_parser.h"
 
 namespace platform {
 
@@ -15,105 +15,85 @@ const char* const kHeadlessUsage =
 
 namespace {
 
-template <class T>
-bool parse_number(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end && !text.empty();
-}
-
-bool split_pair(const std::string& text, char sep, std::string& key, std::string& value) {
-  auto at = text.find(sep);
-  if (at == std::string::npos || at == 0) return false;
-  key = text.substr(0, at);
-  value = text.substr(at + 1);
-  return true;
-}
-
-using Handler = std::function<bool(const std::string&, HeadlessOptions&)>;
-
-const std::map<std::string, Handler>& handlers() {
-  static const std::map<std::string, Handler> table = {
-      {"--seconds", [](const std::string& v, HeadlessOptions& o) {
-         return parse_number(v, o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0;
-       }},
-      {"--seed", [](const std::string& v, HeadlessOptions& o) { return parse_number(v, o.seed); }},
-      {"--store", [](const std::string& v, HeadlessOptions& o) { return o.store_path = v, !v.empty(); }},
-      {"--lang", [](const std::string& v, HeadlessOptions& o) { return o.language = v, v.size() == 2; }},
-      {"--host-scale", [](const std::string& v, HeadlessOptions& o) {
-         float f = 0;
-         if (!parse_number(v, f) || !std::isfinite(f)) return false;
-         o.host_scale = f;
-         return true;
-       }},
-      {"--host-missing", [](const std::string& v, HeadlessOptions& o) { return o.host_missing.insert(v), !v.empty(); }},
-      {"--probe", [](const std::string& v, HeadlessOptions& o) {
-         static const std::map<std::string, ProbeAnswer> answers = {
-             {"ok", ProbeAnswer::ok}, {"fail", ProbeAnswer::fail}, {"none", ProbeAnswer::none}};
-         auto it = answers.find(v);
-         if (it == answers.end()) return false;
-         o.probe = it->second;
-         return true;
-       }},
-      {"--probe-url", [](const std::string& v, HeadlessOptions& o) { return o.probe_url = v, !v.empty(); }},
-      {"--start", [](const std::string& v, HeadlessOptions& o) { return o.start_class = v, !v.empty(); }},
-      {"--set", [](const std::string& v, HeadlessOptions& o) {
-         std::string key, value;
-         if (!split_pair(v, '=', key, value)) return false;
-         o.globals.emplace_back(key, value);
-         return true;
-       }},
-      {"--put-int", [](const std::string& v, HeadlessOptions& o) {
-         std::string key, value;
-         int n = 0;
-         if (!split_pair(v, '=', key, value) || !parse_number(value, n)) return false;
-         o.put_ints.emplace_back(key, n);
-         return true;
-       }},
-      {"--put-str", [](const std::string& v, HeadlessOptions& o) {
-         std::string key, value;
-         if (!split_pair(v, '=', key, value)) return false;
-         o.put_strings.emplace_back(key, value);
-         return true;
-       }},
-      {"--events", [](const std::string& v, HeadlessOptions& o) { return o.events_file = v, !v.empty(); }},
-      {"--shot", [](const std::string& v, HeadlessOptions& o) {
-         std::string time, file;
-         ShotRequest shot;
-         if (!split_pair(v, ':', time, file) || file.empty() || !parse_number(time, shot.time)) return false;
-         shot.file = file;
-         o.shots.push_back(shot);
-         return true;
-       }},
-  };
-  return table;
+const OptionTable<HeadlessOptions>& table() {
+  static const OptionTable<HeadlessOptions> flags{
+      .with_value =
+          {
+              {"--seconds",
+               [](const std::string& v, HeadlessOptions& o) {
+                 return parse_number(v, o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0;
+               }},
+              {"--seed", [](const std::string& v, HeadlessOptions& o) { return parse_number(v, o.seed); }},
+              {"--store",
+               [](const std::string& v, HeadlessOptions& o) { return o.store_path = v, !v.empty(); }},
+              {"--lang",
+               [](const std::string& v, HeadlessOptions& o) { return o.language = v, v.size() == 2; }},
+              {"--host-scale",
+               [](const std::string& v, HeadlessOptions& o) {
+                 float f = 0;
+                 if (!parse_number(v, f) || !std::isfinite(f)) return false;
+                 o.host_scale = f;
+                 return true;
+               }},
+              {"--host-missing",
+               [](const std::string& v, HeadlessOptions& o) { return o.host_missing.insert(v), !v.empty(); }},
+              {"--probe",
+               [](const std::string& v, HeadlessOptions& o) {
+                 static const std::map<std::string, ProbeAnswer> answers = {
+                     {"ok", ProbeAnswer::ok}, {"fail", ProbeAnswer::fail}, {"none", ProbeAnswer::none}};
+                 auto it = answers.find(v);
+                 if (it == answers.end()) return false;
+                 o.probe = it->second;
+                 return true;
+               }},
+              {"--probe-url",
+               [](const std::string& v, HeadlessOptions& o) { return o.probe_url = v, !v.empty(); }},
+              {"--start",
+               [](const std::string& v, HeadlessOptions& o) { return o.start_class = v, !v.empty(); }},
+              {"--set",
+               [](const std::string& v, HeadlessOptions& o) {
+                 std::string key, value;
+                 if (!split_pair(v, '=', key, value)) return false;
+                 o.globals.emplace_back(key, value);
+                 return true;
+               }},
+              {"--put-int",
+               [](const std::string& v, HeadlessOptions& o) {
+                 std::string key, value;
+                 int n = 0;
+                 if (!split_pair(v, '=', key, value) || !parse_number(value, n)) return false;
+                 o.put_ints.emplace_back(key, n);
+                 return true;
+               }},
+              {"--put-str",
+               [](const std::string& v, HeadlessOptions& o) {
+                 std::string key, value;
+                 if (!split_pair(v, '=', key, value)) return false;
+                 o.put_strings.emplace_back(key, value);
+                 return true;
+               }},
+              {"--events",
+               [](const std::string& v, HeadlessOptions& o) { return o.events_file = v, !v.empty(); }},
+              {"--shot",
+               [](const std::string& v, HeadlessOptions& o) {
+                 std::string time, file;
+                 ShotRequest shot;
+                 if (!split_pair(v, ':', time, file) || file.empty() || !parse_number(time, shot.time))
+                   return false;
+                 shot.file = file;
+                 o.shots.push_back(shot);
+                 return true;
+               }},
+          },
+      .switches = {{"--trace", [](HeadlessOptions& o) { o.trace = true; }}}};
+  return flags;
 }
 
 }  // namespace
 
-bool parse_headless_options(const std::vector<std::string>& args, HeadlessOptions& options, std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (flag == "--trace") {
-      options.trace = true;
-      continue;
-    }
-    auto it = handlers().find(flag);
-    if (it == handlers().end()) {
-      error = "unknown option '" + flag + "'";
-      return false;
-    }
-    if (i + 1 >= args.size()) {
-      error = "option '" + flag + "' needs a value";
-      return false;
-    }
-    const std::string& value = args[++i];
-    if (!it->second(value, options)) {
-      error = "bad value '" + value + "' for " + flag;
-      return false;
-    }
-  }
-  return true;
+bool parse_headless_options(const std::vector<std::string>& args, HeadlessOptions& options,
+                            std::string& error) {
+  return parse_options(args, table(), options, error);
 }
 
 }  // namespace platform

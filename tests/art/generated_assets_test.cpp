@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "art/particle_description.h"
+#include "engine/particle_description.h"
 #include "art/pictures.h"
 
 namespace {
@@ -94,7 +94,7 @@ TEST(GeneratedAssets, EveryParticleDescriptionReadsBack) {
   for (const char* name : {"ExplodingRing.plist", "expandingstars.plist", "yanhua.plist"}) {
     std::vector<std::uint8_t> bytes = read_file(name);
     std::string error;
-    auto description = art::read_particle_description(std::string(bytes.begin(), bytes.end()), error);
+    auto description = engine::read_particle_description(std::string(bytes.begin(), bytes.end()), error);
     ASSERT_TRUE(description.has_value()) << name << ": " << error;
     EXPECT_GT(description->particle_count, 0) << name;
   }

@@ -8,13 +8,13 @@
 
 #include "engine/engine.h"
 #include "engine/layer.h"
-#include "platform/headless/file_store.h"
+#include "platform/common/file_store.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_http.h"
 #include "platform/headless/recording_log.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/common/seeded_random.h"
 
 // An engine on headless services, with a scene running, stepped by hand.
 class EngineTest : public ::testing::Test {

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <vector>
 
-#include "art/particle_description.h"
+#include "engine/particle_description.h"
 #include "engine/assets.h"
 #include "engine/canvas.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/common/seeded_random.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {
@@ -41,8 +41,8 @@ class DotCollector final : public engine::Canvas {
   std::vector<Dot> dots;
 };
 
-art::ParticleDescription burst() {
-  art::ParticleDescription d;
+engine::ParticleDescription burst() {
+  engine::ParticleDescription d;
   d.duration = 0.5f;
   d.particle_count = 30;
   d.life = 0.4f;
@@ -97,7 +97,7 @@ TEST_F(ParticlesTest, EmitsOverItsDurationFadesAndRemovesItselfWhenTheLastDies) 
 TEST_F(ParticlesTest, MadeFromTheDescriptionFileInTheAssetFolder) {
   const auto folder = std::filesystem::temp_directory_path() / ("qm-particles-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  std::ofstream(folder / "Ring.plist") << art::write_particle_description(burst());
+  std::ofstream(folder / "Ring.plist") << engine::write_particle_description(burst());
   std::ofstream(folder / "Broken.plist") << "duration=oops\n";
   const std::string saved = engine::asset_folder();
   engine::set_asset_folder(folder.string());

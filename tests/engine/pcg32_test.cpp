@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/headless/seeded_random.h"
+#include "platform/common/seeded_random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/file_store.h"
+#include "platform/common/file_store.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_http.h"

@@ -7,8 +7,8 @@
 #include "app/globals.h"
 #include "engine/particles.h"
 #include "jigsaw/level_table.h"
-#include "menus/Setting_Playarea.h"
-#include "platform/headless/seeded_random.h"
+#include "jigsaw/Setting_Playarea.h"
+#include "platform/common/seeded_random.h"
 #include "tests/flow_helpers.h"
 #include "tests/jigsaw/jigsaw_test_helpers.h"
 

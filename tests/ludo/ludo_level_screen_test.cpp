@@ -9,7 +9,7 @@
 #include "engine/assets.h"
 #include "engine/menu.h"
 #include "engine/particles.h"
-#include "menus/Rate_Us_Popup_screen.h"
+#include "screens/Rate_Us_Popup_screen.h"
 #include "tests/flow_helpers.h"
 #include "tests/menus/menu_test_helpers.h"
 

@@ -8,8 +8,8 @@
 #include "engine/assets.h"
 #include "engine/menu.h"
 #include "engine/particles.h"
-#include "menus/Rate_Us_Popup_screen.h"
-#include "platform/headless/seeded_random.h"
+#include "screens/Rate_Us_Popup_screen.h"
+#include "platform/common/seeded_random.h"
 #include "tests/flow_helpers.h"
 #include "tests/menus/menu_test_helpers.h"
 

@@ -11,13 +11,13 @@
 
 #include "app/globals.h"
 #include "engine/engine.h"
-#include "platform/headless/file_store.h"
+#include "platform/common/file_store.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_device.h"
 #include "platform/headless/headless_host.h"
 #include "platform/headless/headless_http.h"
 #include "platform/headless/recording_log.h"
-#include "platform/headless/seeded_random.h"
+#include "platform/common/seeded_random.h"
 #include "snake_ladder/SnakeLadder.h"
 
 namespace snake_ladder_test {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/headless/seeded_random.h"
+#include "platform/common/seeded_random.h"
 #include "snake_ladder/SnakeLadder.h"
 #include "tests/flow_helpers.h"
 

@@ -8,7 +8,7 @@
 #include "engine/sprite.h"
 
 // Small builders the menu screens share.
-namespace menus {
+namespace screens {
 
 // A sprite of `picture` at `at`, added to `parent` at `z`; nothing when the
 // picture table has no such picture.
@@ -28,4 +28,4 @@ void fade_to(std::shared_ptr<engine::Scene> scene);
 // Fades to a new main menu; the touch gate is left as it is.
 void fade_to_main_menu();
 
-}  // namespace menus
+}  // namespace screens

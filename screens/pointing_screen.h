@@ -3,9 +3,9 @@
 #include "app/helpers.h"
 #include "app/vertical_squeeze.h"
 #include "engine/engine.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
-namespace menus {
+namespace screens {
 
 // What the hub, the choosers and the name screen share: they keep the last
 // touch point in their own space, log where a touch ended, and leave for the
@@ -38,4 +38,4 @@ class PointingScreen : public app::SqueezedScreen<Derived> {
   engine::Vec2 touch_point;
 };
 
-}  // namespace menus
+}  // namespace screens

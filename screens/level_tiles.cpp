@@ -1,4 +1,4 @@
-#include "menus/level_tiles.h"
+#include "screens/level_tiles.h"
 
 #include <cstdint>
 
@@ -7,7 +7,7 @@
 
 using namespace engine::act;
 
-namespace menus {
+namespace screens {
 
 namespace {
 constexpr unsigned char kLockedOpacity = 150;
@@ -71,4 +71,4 @@ std::weak_ptr<engine::ParticleSystem> add_burst(engine::Sprite& tile) {
   return kept;
 }
 
-}  // namespace menus
+}  // namespace screens

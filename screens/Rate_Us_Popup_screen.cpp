@@ -1,12 +1,12 @@
-#include "menus/Rate_Us_Popup_screen.h"
+#include "screens/Rate_Us_Popup_screen.h"
 
 #include "app/globals.h"
 #include "app/helpers.h"
 #include "app/rate_us_lock.h"
+#include "app/scene_registry.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
-#include "menus/HelloWorld.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -46,8 +46,8 @@ bool Rate_Us_Popup_screen::init() {
 engine::Menu* Rate_Us_Popup_screen::add_part_button(const char* picture, int tag, Vec2 at, float item_scale,
                                                     void (Rate_Us_Popup_screen::*callback)(engine::MenuItem*),
                                                     engine::MenuItem** item) {
-  menus::Button b =
-      menus::add_button(*this, picture, {at.x * sx, at.y * sy}, 0, tag,
+  screens::Button b =
+      screens::add_button(*this, picture, {at.x * sx, at.y * sy}, 0, tag,
                         [this, callback](engine::MenuItem* sender) { (this->*callback)(sender); });
   if (b.item) b.item->set_scale(item_scale * sx, item_scale * sy);
   *item = b.item;
@@ -55,7 +55,7 @@ engine::Menu* Rate_Us_Popup_screen::add_part_button(const char* picture, int tag
 }
 
 engine::Sprite* Rate_Us_Popup_screen::add_part_sprite(const char* picture, Vec2 at) {
-  engine::Sprite* sprite = menus::add_sprite(*this, picture, {at.x * sx, at.y * sy});
+  engine::Sprite* sprite = screens::add_sprite(*this, picture, {at.x * sx, at.y * sy});
   if (sprite) sprite->set_scale(sx, sy);
   return sprite;
 }
@@ -96,5 +96,5 @@ void Rate_Us_Popup_screen::on_key_released(engine::KeyCode key) {
   engine::log("You pressed back button");
   // The screen beneath hears the key after the popup and asks for its own
   // scene in the same frame; the last request of a frame wins.
-  engine::Engine::current().director().replace_scene(HelloWorld::scene());
+  engine::Engine::current().director().replace_scene(app::scene_of("HelloWorld"));
 }

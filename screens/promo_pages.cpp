@@ -1,14 +1,14 @@
-#include "menus/promo_pages.h"
+#include "screens/promo_pages.h"
 
 #include "app/helpers.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
 
-namespace menus {
+namespace screens {
 
 namespace {
 
@@ -113,4 +113,4 @@ void open_promo(int k) {
   kPromos[k - 1].open();
 }
 
-}  // namespace menus
+}  // namespace screens

@@ -9,12 +9,12 @@
 #include "app/store.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
-#include "menus/level_tiles.h"
-#include "menus/node_builders.h"
-#include "menus/pointing_screen.h"
-#include "menus/promo_pages.h"
+#include "screens/level_tiles.h"
+#include "screens/node_builders.h"
+#include "screens/pointing_screen.h"
+#include "screens/promo_pages.h"
 
-namespace menus {
+namespace screens {
 
 // How the hub and the board-game choosers lay out their tile strip.
 struct TileStripLook {
@@ -132,4 +132,4 @@ class TileStripScreen : public PointingScreen<Derived> {
   const TileStripLook* look_ = nullptr;
 };
 
-}  // namespace menus
+}  // namespace screens

@@ -6,7 +6,7 @@
 #include "app/globals.h"
 #include "app/store.h"
 #include "engine/menu.h"
-#include "menus/Rate_Us_Popup_screen.h"
+#include "screens/Rate_Us_Popup_screen.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/flow_helpers.h"
 

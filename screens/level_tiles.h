@@ -9,7 +9,7 @@
 
 // The chooser tiles of the hub and the board-game choosers: their idle pulse,
 // the rate-us lock over one of them and the burst when one is chosen.
-namespace menus {
+namespace screens {
 
 // Forever: a wait of 1 + 2 r / 2^32 seconds (single precision, r drawn once
 // from the random source), a grow to `peak_scale` over 0.3 s (back-out), a
@@ -35,4 +35,4 @@ void show_lock_seen_open(engine::Sprite* tile, engine::Sprite* lock);
 // An "ExplodingRing.plist" burst at the tile's place, beside the tile.
 std::weak_ptr<engine::ParticleSystem> add_burst(engine::Sprite& tile);
 
-}  // namespace menus
+}  // namespace screens

@@ -6,7 +6,7 @@
 #include "engine/menu.h"
 #include "engine/sprite.h"
 
-namespace menus {
+namespace screens {
 
 // How a screen's Next and Previous buttons look and where Next starts.
 struct PageButtonLook {
@@ -62,4 +62,4 @@ struct PageStrip {
 // A touch on promotion picture k: "Tap.mp3" and the host opens that app's page.
 void open_promo(int k);
 
-}  // namespace menus
+}  // namespace screens

@@ -1,4 +1,4 @@
-#include "art/particle_description.h"
+#include "engine/particle_description.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 
 namespace {
 
-art::ParticleDescription awkward() {
-  art::ParticleDescription d;
+engine::ParticleDescription awkward() {
+  engine::ParticleDescription d;
   d.duration = 0.1f;
   d.particle_count = 137;
   d.life = 1.0f / 3;
@@ -33,26 +33,26 @@ std::string with_value(const std::string& text, const std::string& key, const st
 }
 
 TEST(ParticleDescription, RoundTripKeepsEveryValueExactly) {
-  art::ParticleDescription d = awkward();
+  engine::ParticleDescription d = awkward();
   std::string error = "stale";
-  auto back = art::read_particle_description(art::write_particle_description(d), error);
+  auto back = engine::read_particle_description(engine::write_particle_description(d), error);
   ASSERT_TRUE(back.has_value()) << error;
   EXPECT_EQ(*back, d);
   EXPECT_TRUE(error.empty());
 }
 
 TEST(ParticleDescription, ReadsHandWrittenLayout) {
-  std::string text = "# a ring\r\n\r\n" + art::write_particle_description(awkward());
+  std::string text = "# a ring\r\n\r\n" + engine::write_particle_description(awkward());
   text = with_value(text, "speed", " 123.456 \r");
   text = with_value(text, "start_colour", "255  0 17\t128");
   std::string error;
-  auto back = art::read_particle_description(text, error);
+  auto back = engine::read_particle_description(text, error);
   ASSERT_TRUE(back.has_value()) << error;
   EXPECT_EQ(*back, awkward());
 }
 
 TEST(ParticleDescription, RejectsBadInputWithAMessage) {
-  const std::string good = art::write_particle_description(awkward());
+  const std::string good = engine::write_particle_description(awkward());
   struct Case {
     std::string text;
     std::string message;
@@ -80,7 +80,7 @@ TEST(ParticleDescription, RejectsBadInputWithAMessage) {
   };
   for (const Case& c : cases) {
     std::string error;
-    EXPECT_FALSE(art::read_particle_description(c.text, error).has_value()) << c.message;
+    EXPECT_FALSE(engine::read_particle_description(c.text, error).has_value()) << c.message;
     EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error;
   }
 }

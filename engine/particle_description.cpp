@@ -1,11 +1,11 @@
-#include "art/particle_description.h"
+#include "engine/particle_description.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <variant>
 
-namespace art {
+namespace engine {
 namespace {
 
 using FloatField = float ParticleDescription::*;
@@ -176,4 +176,4 @@ std::optional<ParticleDescription> read_particle_description(std::string_view te
   return d;
 }
 
-}  // namespace art
+}  // namespace engine

@@ -1,9 +1,9 @@
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 #include "engine/engine.h"
-#include "menus/Main_Screen.h"
+#include "app/scene_registry.h"
 
-namespace menus {
+namespace screens {
 
 engine::Sprite* add_sprite(engine::Node& parent, const std::string& picture, engine::Vec2 at, int z) {
   auto sprite = engine::Sprite::create(picture);
@@ -31,6 +31,6 @@ void fade_to(std::shared_ptr<engine::Scene> scene) {
   engine::Engine::current().director().replace_scene(std::move(scene), {engine::TransitionKind::fade, 1.0f});
 }
 
-void fade_to_main_menu() { fade_to(Main_Screen::scene()); }
+void fade_to_main_menu() { fade_to(app::scene_of("Main_Screen")); }
 
-}  // namespace menus
+}  // namespace screens

@@ -7,7 +7,7 @@
 
 #include "app/globals.h"
 #include "menus/Baby_setting_panel.h"
-#include "menus/Setting_Playarea.h"
+#include "jigsaw/Setting_Playarea.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/headless/file_store.h"
+#include "platform/common/file_store.h"
 
 #include <fcntl.h>
 #include <unistd.h>

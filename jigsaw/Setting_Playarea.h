@@ -2,7 +2,7 @@
 
 #include "app/globals.h"
 #include "app/screen.h"
-#include "menus/settings_fan_panel.h"
+#include "screens/settings_fan_panel.h"
 
 // The puzzle scene's settings fan: button 2 is a menu button; the fan
 // direction lives in the global setting_panel_open_mode.

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace art {
+namespace engine {
 
 struct ParticleColour {
   unsigned char r = 255, g = 255, b = 255, a = 255;
@@ -44,4 +44,4 @@ std::string write_particle_description(const ParticleDescription& description);
 // returns nullopt and says what and where in `error`.
 std::optional<ParticleDescription> read_particle_description(std::string_view text, std::string& error);
 
-}  // namespace art
+}  // namespace engine

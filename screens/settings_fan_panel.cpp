@@ -1,4 +1,4 @@
-#include "menus/settings_fan_panel.h"
+#include "screens/settings_fan_panel.h"
 
 #include <vector>
 
@@ -6,7 +6,7 @@
 #include "app/helpers.h"
 #include "bridge/AdmobHelper.h"
 #include "engine/engine.h"
-#include "menus/node_builders.h"
+#include "screens/node_builders.h"
 
 using namespace engine::act;
 using engine::Vec2;
@@ -85,7 +85,7 @@ bool SettingsFanPanel::set_up(std::string_view panel_class, int& fan_direction) 
 
 bool SettingsFanPanel::add_button(int tag, const char* picture) {
   Vec2 f = app::window_factors();
-  menus::Button button = menus::add_button(*this, picture, {kStackSpot.x * f.x, kStackSpot.y * f.y}, kButtonZ,
+  screens::Button button = screens::add_button(*this, picture, {kStackSpot.x * f.x, kStackSpot.y * f.y}, kButtonZ,
                                            tag, [this](engine::MenuItem* i) { panel_clicked(i); });
   if (!button.item) return false;
   button.item->set_scale(app::mean_factor());

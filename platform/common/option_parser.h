@@ -1,0 +1,59 @@
+#pragma once
+
+#include <charconv>
+#include <functional>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+
+// A whole-text number: no leading or trailing characters.
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// "KEY<sep>VALUE" with a non-empty key.
+bool split_pair(const std::string& text, char sep, std::string& key, std::string& value);
+
+// The flags of one command line: those that take a value check and store it
+// (false when it is bad); switches stand alone.
+template <class Options>
+struct OptionTable {
+  std::map<std::string, std::function<bool(const std::string& value, Options&)>> with_value;
+  std::map<std::string, std::function<void(Options&)>> switches;
+};
+
+// One loop and one set of messages for every front end's command line.
+template <class Options>
+bool parse_options(const std::vector<std::string>& args, const OptionTable<Options>& table, Options& options,
+                   std::string& error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& flag = args[i];
+    if (auto on = table.switches.find(flag); on != table.switches.end()) {
+      on->second(options);
+      continue;
+    }
+    auto it = table.with_value.find(flag);
+    if (it == table.with_value.end()) {
+      error = "unknown option '" + flag + "'";
+      return false;
+    }
+    if (i + 1 >= args.size()) {
+      error = "option '" + flag + "' needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (!it->second(value, options)) {
+      error = "bad value '" + value + "' for " + flag;
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace platform

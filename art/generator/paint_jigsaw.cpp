@@ -2,6 +2,7 @@
 #include <string>
 
 #include "art/generator/painters.h"
+#include "art/generator/puzzle_scenes.h"
 #include "art/generator/widgets.h"
 #include "art/level_homes.h"
 
@@ -29,26 +30,7 @@ void frame(Canvas& c, Numbers) {
 constexpr Point kHintCorner{14, 9};
 constexpr float kWindowHeight = 1024;
 
-// Level `level`'s picture, drawn with its top-left corner at `corner` of the
-// canvas, so a piece can show the part of it around its home.
-void level_picture(Canvas& c, int level, Point corner) {
-  Rgba sky = lighter(bright(level), 0.3f);
-  c.rounded_rect(corner, corner + Point{740, 752}, 30, sky);
-  float sun_x = 120.0f + static_cast<float>((level * 97) % 500);
-  c.circle(corner + Point{sun_x, 140}, 70, {255, 220, 80, 255});
-  c.ellipse(corner + Point{200, 700}, 320, 200, {110, 200, 90, 255});
-  c.ellipse(corner + Point{560, 720}, 300, 180, {90, 180, 80, 255});
-  int flowers = 3 + level % 5;
-  for (int f = 0; f < flowers; ++f) {
-    Point at = corner + Point{70.0f + 600.0f * static_cast<float>(f) / static_cast<float>(flowers),
-                              610.0f + 25.0f * static_cast<float>(f % 2)};
-    c.star(at, 30, 14, 5 + f % 3, static_cast<float>(f) * 20, bright(level + f + 2));
-    c.circle(at, 10, colour::yellow);
-  }
-  caption(c, "Level " + std::to_string(level), corner + Point{370, 376}, 90, 600, colour::yellow);
-}
-
-void hint(Canvas& c, Numbers n) { level_picture(c, n.first, {0, 0}); }
+void hint(Canvas& c, Numbers n) { paint_puzzle_scene(c, n.first, {0, 0}); }
 
 // Piece `piece` of a level: the square of the level's picture around the
 // piece's home, with a faint cut line, so the pieces assembled at their homes
@@ -58,7 +40,7 @@ void piece(Canvas& c, Numbers n) {
   const jigsaw::Home& home = jigsaw::kHomes[n.first - 1][n.second - 1];
   // The piece's centre in window pixels counted from the top.
   Point centre{static_cast<float>(home.x), kWindowHeight - static_cast<float>(home.y)};
-  level_picture(c, n.first, kHintCorner - (centre - c.centre()));
+  paint_puzzle_scene(c, n.first, kHintCorner - (centre - c.centre()));
   Rgba cut{60, 40, 20, 110};
   float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   c.rect({0, 0}, {w, 2}, cut);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/generator/languages.h"
 #include "art/generator/painters.h"
 #include "art/generator/widgets.h"
 
@@ -17,7 +18,10 @@ void close_button(Canvas& c, Numbers) {
   cross_icon(c, c.centre(), 42, colour::white);
 }
 
-void language_choice(Canvas& c, Numbers n) { pill_button(c, bright(n.first), language_name(n.first)); }
+void language_choice(Canvas& c, Numbers n) {
+  const Language& l = language(n.first);
+  pill_button(c, bright(n.first), l.own_name, &l.face);
+}
 
 void rate_panel(Canvas& c, Numbers) { panel(c, colour::cream, colour::pink); }
 

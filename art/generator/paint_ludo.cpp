@@ -135,7 +135,8 @@ void rolling_frame(Canvas& c, Numbers n) {
   for (int i = 0; i < 3; ++i) c.line(place(Point{-0.75f, -0.3f + i * 0.3f} * size), place(Point{-0.6f, -0.3f + i * 0.3f} * size), 3, with_alpha(colour::grey, 150));
 }
 
-void seat_token(Canvas& c, Numbers n) { token(c, c.centre(), 19.5f, seat_colour(n.first)); }
+// Clear of the picture's edge, so neither the token nor its shadow is cut.
+void seat_token(Canvas& c, Numbers n) { token(c, c.centre(), c.width() / 2.0f - 1.5f, seat_colour(n.first)); }
 
 void seat_ring(Canvas& c, int seat) {
   Point m = c.centre();

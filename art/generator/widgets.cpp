@@ -164,7 +164,8 @@ void arrow_icon(Canvas& c, Point at, float s, Rgba colour, bool right) {
 }
 
 void token(Canvas& c, Point at, float r, Rgba colour) {
-  c.circle(at + Point{0, r * 0.08f}, r * 0.98f, lighter(colour, -0.45f));
+  // The shadow below the token stays inside the radius too.
+  c.circle(at + Point{0, r * 0.06f}, r * 0.94f, lighter(colour, -0.45f));
   c.circle(at, r * 0.92f, colour::white);
   c.circle(at, r * 0.78f, colour);
   c.circle(at, r * 0.42f, lighter(colour, 0.35f));

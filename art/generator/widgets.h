@@ -43,7 +43,7 @@ void globe_icon(Canvas& c, Point at, float size, Rgba colour);
 void lock_icon(Canvas& c, Point at, float size, Rgba body, Rgba shackle);
 // Points right when `right`, else left.
 void arrow_icon(Canvas& c, Point at, float size, Rgba colour, bool right);
-// A token seen from above, filling a circle of `radius`.
+// A token seen from above with its shadow, within a circle of `radius`.
 void token(Canvas& c, Point at, float radius, Rgba colour);
 // A dice face with 1 to 6 pips in a square of side `size`.
 void dice_face(Canvas& c, Point at, float size, int pips);

@@ -40,6 +40,7 @@ constexpr std::array<Seat, 4> kSeats{{
 }};
 
 constexpr std::array<int, 4> kSafeSquares{9, 22, 35, 48};
+constexpr float kNameBand = 46;
 
 // The board picture is centred at (384, 512): its top-left corner is design (24, 875).
 Point on_board(Point design) { return {design.x - 24, 875 - design.y}; }
@@ -63,7 +64,10 @@ void board(Canvas& c, Numbers) {
     Point a = on_board(s.yard_min), b = on_board(s.yard_max);
     Point min{std::min(a.x, b.x), std::min(a.y, b.y)}, max{std::max(a.x, b.x), std::max(a.y, b.y)};
     c.rounded_rect(min, max, 18, seat_colour(seat));
-    c.rounded_rect(min + Point{26, 26}, max - Point{26, 26}, 14, colour::white);
+    // The band along the board's outer edge is wider: the seat's name stands in it.
+    bool name_below = seat == 1 || seat == 4;
+    c.rounded_rect(min + Point{26, name_below ? 26.0f : kNameBand}, max - Point{26, name_below ? kNameBand : 26.0f}, 14,
+                   colour::white);
     for (Point spot : s.yard) {
       c.circle(on_board(spot), 26, lighter(seat_colour(seat), 0.5f));
       c.ring(on_board(spot), 26, 4, seat_colour(seat));

@@ -19,17 +19,21 @@ constexpr const char* kCjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.tt
 constexpr int kJapanese = 0, kKorean = 1, kSimplifiedChinese = 2;
 
 const std::array<Language, 11> kLanguages{{
-    {"العربية", "ألعاب للأطفال", {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0, "Arab", true},
+    {"العربية",
+     "ألعاب للأطفال",
+     {"/usr/share/fonts/truetype/noto/NotoSansArabic-Bold.ttf", 0, "Arab", true},
      "fonts-noto-core"},
     {"中文", "儿童游戏", {kCjk, kSimplifiedChinese, "Hani"}, "fonts-noto-cjk"},
     {"English", "Games for children", {kDejaVu}, "fonts-dejavu-core"},
-    {"Français", "Des jeux pour les enfants", {kDejaVu}, "fonts-dejavu-core"},
+    {"Français", "Jeux pour enfants", {kDejaVu}, "fonts-dejavu-core"},
     {"Deutsch", "Spiele für Kinder", {kDejaVu}, "fonts-dejavu-core"},
-    {"हिन्दी", "बच्चों के लिए खेल",
-     {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0, "Deva"}, "fonts-noto-core"},
+    {"हिन्दी",
+     "बच्चों के लिए खेल",
+     {"/usr/share/fonts/truetype/noto/NotoSansDevanagari-Bold.ttf", 0, "Deva"},
+     "fonts-noto-core"},
     {"Italiano", "Giochi per bambini", {kDejaVu}, "fonts-dejavu-core"},
-    {"日本語", "こどものゲーム", {kCjk, kJapanese, "Jpan"}, "fonts-noto-cjk"},
-    {"한국어", "어린이 게임", {kCjk, kKorean, "Kore"}, "fonts-noto-cjk"},
+    {"日本語", "こどものゲーム", {kCjk, kJapanese, "Hira"}, "fonts-noto-cjk"},
+    {"한국어", "어린이 게임", {kCjk, kKorean, "Hang"}, "fonts-noto-cjk"},
     {"Русский", "Игры для детей", {kDejaVu, 0, "Cyrl"}, "fonts-dejavu-core"},
     {"Español", "Juegos para niños", {kDejaVu}, "fonts-dejavu-core"},
 }};

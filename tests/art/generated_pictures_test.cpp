@@ -72,7 +72,9 @@ TEST(GeneratedPictures, EachLanguageHasItsOwnTitleLineAndButton) {
     }
     for (int a = 0; a < 11; ++a)
       for (int b = a + 1; b < 11; ++b)
-        EXPECT_GT(differing_ink(*pictures[static_cast<std::size_t>(a)], *pictures[static_cast<std::size_t>(b)], set.top, set.bottom), 300)
+        EXPECT_GT(differing_ink(*pictures[static_cast<std::size_t>(a)],
+                                *pictures[static_cast<std::size_t>(b)], set.top, set.bottom),
+                  300)
             << set.format << " " << a + 1 << " and " << b + 1;
   }
 }

@@ -39,7 +39,9 @@ class LudoNames : public ::testing::Test {
     return nullptr;
   }
 
-  static engine::Rect world_box(engine::Node& n) { return n.node_to_world().apply({{0, 0}, n.content_size()}); }
+  static engine::Rect world_box(engine::Node& n) {
+    return n.node_to_world().apply({{0, 0}, n.content_size()});
+  }
 
   std::string saved_;
   std::unique_ptr<platform::HeadlessRun> run_;

@@ -66,7 +66,9 @@ class NameScreenFrame : public ::testing::Test {
         visit(static_cast<std::size_t>(y * 768 + x));
   }
 
-  static engine::Rect world_box(engine::Node& n) { return n.node_to_world().apply({{0, 0}, n.content_size()}); }
+  static engine::Rect world_box(engine::Node& n) {
+    return n.node_to_world().apply({{0, 0}, n.content_size()});
+  }
 
   std::string saved_;
   platform::OffscreenRenderer offscreen_;
@@ -97,7 +99,8 @@ TEST_F(NameScreenFrame, PromptsStandOutFromThePanelBehindThem) {
     const std::vector<Pixel> behind = frame();
     prompt->set_visible(true);
     double best = 1;
-    each_pixel(world_box(*prompt), [&](std::size_t i) { best = std::max(best, contrast(shown[i], behind[i])); });
+    each_pixel(world_box(*prompt),
+               [&](std::size_t i) { best = std::max(best, contrast(shown[i], behind[i])); });
     EXPECT_GE(best, 4.5) << "prompt at y " << prompt->position().y;
   }
 }

@@ -11,11 +11,12 @@ Rgba mix(Rgba a, Rgba b, float t) {
   return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
 }
 
-// Two clouds placed by the seed, clear of each other.
+// Three clouds placed by the seed, clear of each other.
 void clouds(const Pen& p, float seed, float horizon) {
   float shift = std::fmod(seed * 170, 200);
   cloud(p, {150 + shift, std::min(110.0f, horizon - 60)}, 1.0f);
   cloud(p, {560 - shift * 0.5f, std::min(200.0f, horizon - 50)}, 0.8f);
+  cloud(p, {60 + shift * 1.5f, std::min(300.0f, horizon - 40)}, 0.55f);
 }
 
 }  // namespace
@@ -39,8 +40,11 @@ void meadow_ground(const Pen& p, const Theme& t, float horizon) {
   p.ellipse({170, horizon + 30}, 300, 90, lighter(t.ground, 0.15f));
   p.ellipse({600, horizon + 50}, 280, 80, lighter(t.ground, -0.08f));
   p.plain().rect({0, horizon + 50}, {kWidth, kHeight}, t.ground);
-  tufts(p, {20, horizon + 40}, {kWidth - 20, kHeight - 10}, 34, lighter(t.ground, -0.3f), t.seed);
-  flowers(p, {30, horizon + 70}, {kWidth - 30, kHeight - 25}, 9, t.seed);
+  for (int i = 0; i < 8; ++i) {
+    p.plain().ellipse(scatter(i, {0, horizon + 70}, {kWidth, kHeight}, t.seed + 0.5f), 70, 22, lighter(t.ground, 0.18f));
+  }
+  tufts(p, {20, horizon + 40}, {kWidth - 20, kHeight - 10}, 70, lighter(t.ground, -0.3f), t.seed);
+  flowers(p, {30, horizon + 70}, {kWidth - 30, kHeight - 25}, 14, t.seed);
 }
 
 void seaside(const Pen& p, const Theme& t, float horizon) {
@@ -69,11 +73,18 @@ void underwater(const Pen& p, const Theme& t) {
 
 void night_sky(const Pen& p, const Theme& t, float horizon) {
   gradient(p, t.top, t.bottom, 0, horizon);
-  sparkles(p, {15, 15}, {kWidth - 15, horizon - 20}, 28, {255, 235, 120, 255}, t.seed);
+  sparkles(p, {15, 15}, {kWidth - 15, horizon - 20}, 45, {255, 235, 120, 255}, t.seed);
+  dots(p.plain(), {15, 15}, {kWidth - 15, horizon - 20}, 30, 4, kWhite, t.seed + 0.4f);
+  Rgba haze = lighter(t.bottom, 0.2f);
+  float shift = std::fmod(t.seed * 150, 120);
+  p.blob({{{60 + shift, 290}, 40}, {{120 + shift, 270}, 55}, {{180 + shift, 295}, 38}}, haze);
+  p.blob({{{30, 470}, 36}, {{90, 455}, 48}, {{150, 475}, 34}}, haze);
+  p.blob({{{560 - shift, 360}, 38}, {{620 - shift, 340}, 52}, {{680 - shift, 365}, 40}}, haze);
   p.circle({620, 110}, 60, {255, 240, 170, 255});
   p.plain().circle({650, 90}, 55, t.top);
   p.plain().rect({0, horizon}, {kWidth, kHeight}, t.ground);
-  tufts(p, {20, horizon + 20}, {kWidth - 20, kHeight - 10}, 26, lighter(t.ground, 0.25f), t.seed);
+  tufts(p, {20, horizon + 20}, {kWidth - 20, kHeight - 10}, 50, lighter(t.ground, 0.25f), t.seed);
+  dots(p.plain(), {20, horizon + 20}, {kWidth - 20, kHeight - 10}, 16, 8, lighter(t.ground, 0.35f), t.seed + 0.6f);
 }
 
 void room(const Pen& p, const Theme& t, float floor_y) {
@@ -95,8 +106,12 @@ void snowfield(const Pen& p, const Theme& t, float horizon) {
   p.ellipse({180, horizon + 40}, 300, 90, {235, 245, 255, 255});
   p.ellipse({590, horizon + 60}, 260, 80, {220, 235, 250, 255});
   p.plain().rect({0, horizon + 60}, {kWidth, kHeight}, t.ground);
-  tufts(p, {20, horizon + 60}, {kWidth - 20, kHeight - 10}, 18, {170, 200, 230, 255}, t.seed);
-  dots(p.plain(), {10, 10}, {kWidth - 10, kHeight - 10}, 60, 7, kWhite, t.seed);
+  for (int i = 0; i < 10; ++i) {
+    p.plain().ellipse(scatter(i, {0, horizon + 80}, {kWidth, kHeight}, t.seed + 0.5f), 75, 20, {200, 222, 248, 255});
+  }
+  tufts(p, {20, horizon + 60}, {kWidth - 20, kHeight - 10}, 30, {150, 185, 225, 255}, t.seed);
+  dots(p.plain(), {10, 10}, {kWidth - 10, kHeight - 10}, 90, 8, kWhite, t.seed);
+  dots(p.plain(), {10, horizon + 60}, {kWidth - 10, kHeight - 10}, 30, 8, {170, 205, 245, 255}, t.seed + 0.2f);
 }
 
 void town(const Pen& p, const Theme& t, float street_y) {
@@ -195,6 +210,10 @@ void tree(const Pen& p, Point base, float size, Rgba leaves) {
           {base + Point{-0.32f, -0.7f} * size, 0.3f * size},
           {base + Point{0.32f, -0.7f} * size, 0.3f * size}},
          leaves);
+  for (int i = 0; i < 14; ++i) {
+    Point at = scatter(i, base + Point{-0.35f, -1.2f} * size, base + Point{0.35f, -0.65f} * size, size);
+    p.plain().ellipse(at, 0.09f * size, 0.05f * size, lighter(leaves, -0.25f));
+  }
 }
 
 void pine(const Pen& p, Point base, float size, Rgba needles) {

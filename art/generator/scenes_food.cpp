@@ -31,7 +31,7 @@ void apple_tree(const Pen& p, const Theme& t) {
   p.blob({{{370, 260}, 190}, {{200, 330}, 130}, {{540, 330}, 130}, {{270, 170}, 120}, {{480, 170}, 120},
           {{370, 390}, 120}},
          kLeaf);
-  for (int i = 0; i < 9; ++i) apple(p.thin(), scatter(i, {140, 140}, {600, 420}, t.seed), 28, t.main);
+  for (int i = 0; i < 15; ++i) apple(p.thin(), scatter(i, {140, 130}, {600, 430}, t.seed), 26, t.main);
   p.polygon({{520, 620}, {680, 620}, {660, 720}, {540, 720}}, {200, 150, 80, 255});
   for (float dx : {-40.0f, 0.0f, 40.0f}) apple(p.thin(), {600 + dx, 600}, 30, t.main);
   apple(p.thin(), {150, 680}, 30, t.main);

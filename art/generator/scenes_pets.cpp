@@ -47,6 +47,8 @@ void cat(const Pen& p, const Theme& t) {
     }
   }
   for (float dx : {-40.0f, 0.0f, 40.0f}) p.plain().rounded({370 + dx - 8, 160}, {370 + dx + 8, 205}, 8, lighter(t.main, -0.3f));
+  p.polygon(arc({110, 660}, 80, 60, 0, 180, 16), {230, 60, 90, 255});
+  p.ellipse({110, 660}, 80, 16, {250, 220, 180, 255});
   p.circle({620, 660}, 56, {120, 170, 255, 255});
   for (float r : {20.0f, 40.0f}) p.plain().ring({620, 660}, r, 5, {60, 110, 210, 255});
 }
@@ -142,7 +144,7 @@ void sheep(const Pen& p, const Theme& t) {
   p.blob({{{300, 500}, 90}, {{400, 470}, 100}, {{500, 500}, 90}, {{530, 580}, 80}, {{420, 600}, 95},
           {{300, 590}, 85}, {{250, 540}, 70}},
          t.main);
-  for (int i = 0; i < 8; ++i) p.plain().ring(scatter(i, {280, 460}, {520, 610}, t.seed), 22, 6, lighter(t.main, -0.1f));
+  for (int i = 0; i < 18; ++i) p.plain().ring(scatter(i, {250, 440}, {560, 640}, t.seed), 20, 6, lighter(t.main, -0.15f));
   Point head{200, 420};
   p.ellipse(head + Point{-70, 0}, 45, 22, kBlack);
   p.ellipse(head + Point{70, 0}, 45, 22, kBlack);

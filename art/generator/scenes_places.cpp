@@ -58,6 +58,7 @@ void castle(const Pen& p, const Theme& t) {
 void lighthouse(const Pen& p, const Theme& t) {
   seaside(p, t, 480);
   p.blob({{{220, 700}, 120}, {{380, 680}, 140}, {{530, 710}, 110}}, kGrey);
+  dots(p.plain(), {130, 620}, {620, 740}, 14, 16, lighter(kGrey, -0.2f), t.seed);
   for (float s : {-1.0f, 1.0f}) {
     p.plain().polygon({side_of(370, s, {320, 150}), side_of(370, s, {20, 60}), side_of(370, s, {20, 260})},
                       with_alpha(kYellow, 110));
@@ -111,6 +112,9 @@ void tent(const Pen& p, const Theme& t) {
   p.polygon({{560, 660}, {585, 560}, {610, 610}, {630, 540}, {660, 660}}, kOrange);
   p.plain().polygon({{580, 660}, {600, 610}, {615, 630}, {630, 600}, {645, 660}}, kYellow);
   dots(p.plain(), {150, 500}, {700, 620}, 10, 6, {255, 250, 150, 255}, t.seed);
+  p.line({100, 600}, {100, 625}, 6, kInk);
+  p.rounded({70, 625}, {130, 700}, 14, kYellow);
+  p.plain().rounded({85, 640}, {115, 685}, 10, {255, 250, 200, 255});
 }
 
 void whale(const Pen& p, const Theme& t) {
@@ -130,7 +134,7 @@ void whale(const Pen& p, const Theme& t) {
 
 void planets(const Pen& p, const Theme& t) {
   gradient(p, t.top, t.bottom, 0, kHeight);
-  sparkles(p, {10, 10}, {kWidth - 10, kHeight - 10}, 50, {255, 240, 160, 255}, t.seed);
+  sparkles(p, {10, 10}, {kWidth - 10, kHeight - 10}, 80, {255, 240, 160, 255}, t.seed);
   Point big{370, 380};
   p.ellipse(big, 300, 60, kYellow);
   p.plain().ellipse(big, 250, 36, t.top);
@@ -143,6 +147,14 @@ void planets(const Pen& p, const Theme& t) {
   p.circle({640, 640}, 60, {240, 90, 80, 255});
   p.circle({620, 120}, 45, {220, 220, 230, 255});
   p.plain().circle({605, 110}, 10, kGrey);
+  p.circle({90, 340}, 45, {170, 110, 230, 255});
+  p.circle({650, 290}, 40, {90, 200, 120, 255});
+  p.plain().ring({650, 290}, 22, 6, lighter({90, 200, 120, 255}, -0.2f));
+  p.star({470, 660}, 34, 15, 5, 10, kYellow);
+  p.circle({540, 715}, 22, kGrey);
+  p.ellipse({370, 90}, 90, 26, kGrey);
+  p.polygon(arc({370, 80}, 45, 45, 180, 360, 12), {150, 230, 255, 255});
+  for (float dx : {-50.0f, 0.0f, 50.0f}) p.plain().circle({370 + dx, 95}, 7, kYellow);
   p.line({60, 690}, {220, 600}, 10, with_alpha(kWhite, 160));
   p.star({230, 595}, 30, 14, 5, 0, kYellow);
 }

@@ -59,6 +59,8 @@ void bus(const Pen& p, const Theme& t) {
   p.rounded({580, 380}, {670, 585}, 8, lighter(t.main, -0.25f));
   p.plain().rect({622, 385}, {628, 580}, kInk);
   p.plain().rect({60, 400}, {570, 420}, kWhite);
+  p.plain().rect({60, 470}, {570, 500}, {230, 60, 60, 255});
+  dots(p.thin(), {90, 520}, {550, 560}, 5, 12, kWhite, t.seed);
   p.rounded({650, 480}, {690, 520}, 10, kYellow);
   wheel(p, {190, 600}, 65, kGrey);
   wheel(p, {500, 600}, 65, kGrey);

@@ -37,6 +37,11 @@ void snowman(const Pen& p, const Theme& t) {
   p.rounded({280, 285}, {460, 320}, 16, kRed);
   p.rounded({400, 300}, {440, 400}, 14, kRed);
   for (float y : {360.0f, 420.0f, 540.0f, 620.0f}) p.circle({370, y}, 13, kInk);
+  for (Point ball : {Point{560, 700}, Point{630, 700}, Point{595, 650}}) p.circle(ball, 36, {235, 245, 255, 255});
+  p.rounded({40, 640}, {200, 670}, 12, kRed);
+  p.line({30, 700}, {210, 700}, 10, kWood);
+  p.line({60, 670}, {60, 700}, 8, kWood);
+  p.line({180, 670}, {180, 700}, 8, kWood);
 }
 
 void teddy(const Pen& p, const Theme& t) {
@@ -103,6 +108,7 @@ void kite(const Pen& p, const Theme& t) {
   flat.line(mid, {90, 700}, 4, kInk);
   tree(p, {100, 720}, 180, kGreen);
   sun(p, {110, 110}, 45);
+  cloud(p, {650, 110}, 0.7f);
 }
 
 void robot(const Pen& p, const Theme& t) {

@@ -33,10 +33,13 @@ void plane(const Pen& p, const Theme& t) {
 
 void rocket(const Pen& p, const Theme& t) {
   gradient(p, t.top, t.bottom, 0, kHeight);
-  sparkles(p, {15, 15}, {kWidth - 15, kHeight - 15}, 40, {255, 240, 150, 255}, t.seed);
+  sparkles(p, {15, 15}, {kWidth - 15, kHeight - 15}, 80, {255, 240, 150, 255}, t.seed);
   p.circle({110, 660}, 140, {60, 140, 240, 255});
   p.plain().ellipse({80, 620}, 60, 40, kLeaf);
   p.plain().ellipse({170, 700}, 50, 30, kLeaf);
+  p.ellipse({610, 630}, 110, 26, kYellow);
+  p.circle({610, 630}, 65, {180, 110, 230, 255});
+  p.polygon(arc({610, 630}, 110, 26, 0, 180, 16), kYellow);
   p.circle({640, 110}, 55, {220, 220, 230, 255});
   p.plain().circle({620, 95}, 12, kGrey);
   p.plain().circle({660, 130}, 9, kGrey);
@@ -91,10 +94,13 @@ void sailboat(const Pen& p, const Theme& t) {
 
 void balloon(const Pen& p, const Theme& t) {
   meadow(p, t, 600);
-  cloud(p, {600, 450}, 0.8f);
+  cloud(p, {620, 330}, 0.8f);
   cloud(p, {110, 470}, 0.6f);
-  p.circle({120, 120}, 50, lighter(t.main, 0.2f));
-  p.rect({108, 170}, {132, 190}, {160, 110, 60, 255});
+  for (Point small : {Point{120, 120}, Point{640, 140}, Point{90, 330}}) {
+    p.circle(small, 45, lighter(t.main, small.y > 200 ? -0.1f : 0.2f));
+    p.plain().ellipse(small, 18, 42, kYellow);
+    p.rect(small + Point{-12, 50}, small + Point{12, 68}, {160, 110, 60, 255});
+  }
   Point top{370, 280};
   p.line({300, 460}, {335, 560}, 6, kInk);
   p.line({440, 460}, {405, 560}, 6, kInk);

@@ -42,6 +42,7 @@ void lion(const Pen& p, const Theme& t) {
 
 void elephant(const Pen& p, const Theme& t) {
   meadow(p, t, 470);
+  sun(p, {640, 90}, 45);
   p.ellipse({370, 600}, 220, 120, t.main);
   for (float x : {220.0f, 320.0f, 420.0f, 520.0f}) p.rounded({x - 35, 620}, {x + 35, 720}, 18, t.main);
   for (float s : {-1.0f, 1.0f}) {
@@ -106,11 +107,13 @@ void frog(const Pen& p, const Theme& t) {
   gradient(p, t.top, t.bottom, 0, 300);
   cloud(p, {560, 100}, 0.8f);
   gradient(p, lighter(water, 0.2f), water, 280, kHeight);
+  for (int i = 0; i < 12; ++i) p.plain().ring(scatter(i, {0, 320}, {kWidth, kHeight}, t.seed + 0.3f), 30, 6, lighter(water, 0.4f));
   for (int i = 0; i < 6; ++i) {
     Point pad = scatter(i, {60, 320}, {680, 720}, t.seed);
     p.ellipse(pad, 70, 36, {90, 190, 80, 255});
     p.plain().polygon({pad, pad + Point{70, -12}, pad + Point{70, 12}}, water);
   }
+  p.ellipse({100, 470}, 70, 36, {90, 190, 80, 255});
   p.star({110, 640}, 42, 20, 8, 0, {255, 140, 190, 255});
   p.ellipse({220, 580}, 90, 40, t.main);
   p.ellipse({520, 580}, 90, 40, t.main);
@@ -169,6 +172,8 @@ void penguin(const Pen& p, const Theme& t) {
   p.polygon({{335, 350}, {405, 350}, {370, 395}}, kOrange);
   p.rounded({240, 395}, {500, 430}, 16, {230, 50, 60, 255});
   p.rounded({440, 400}, {480, 500}, 16, {230, 50, 60, 255});
+  p.ellipse({110, 680}, 90, 34, {60, 130, 220, 255});
+  p.plain().ring({110, 680}, 30, 5, {150, 200, 255, 255});
   fish(p, {600, 640}, 40, {120, 170, 255, 255}, -1);
 }
 

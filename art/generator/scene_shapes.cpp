@@ -53,6 +53,10 @@ void Pen::polygon(std::span<const Point> points, Rgba fill) const {
   c_.polygon(placed, fill);
 }
 
+void Pen::stroke(std::span<const Point> points, float thickness, Rgba fill) const {
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) line(points[i], points[i + 1], thickness, fill);
+}
+
 void Pen::star(Point p, float outer, float inner, int tips, float turn_degrees, Rgba fill) const {
   std::vector<Point> points;
   for (int i = 0; i < tips * 2; ++i) {

@@ -38,6 +38,8 @@ class Pen {
   // A thick stroke with round ends.
   void line(Point a, Point b, float thickness, Rgba fill) const;
   void polygon(std::span<const Point> points, Rgba fill) const;
+  // Strokes from point to point, not closed.
+  void stroke(std::span<const Point> points, float thickness, Rgba fill) const;
   void polygon(std::initializer_list<Point> points, Rgba fill) const {
     polygon(std::span<const Point>(points.begin(), points.size()), fill);
   }

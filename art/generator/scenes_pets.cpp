@@ -169,7 +169,7 @@ void duck(const Pen& p, const Theme& t) {
   }
   p.ellipse({370, 530}, 180, 100, t.main);
   p.ellipse({330, 520}, 90, 50, lighter(t.main, -0.15f));
-  p.polygon({{190, 480}, {130, 430}, {220, 520}}, t.main);
+  p.polygon({{230, 470}, {150, 400}, {210, 545}}, t.main);
   Point head{480, 360};
   p.circle(head, 90, t.main);
   p.polygon({head + Point{60, 10}, head + Point{150, 30}, head + Point{60, 50}}, {255, 140, 30, 255});

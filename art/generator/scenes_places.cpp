@@ -139,9 +139,12 @@ void planets(const Pen& p, const Theme& t) {
   p.ellipse(big, 300, 60, kYellow);
   p.plain().ellipse(big, 250, 36, t.top);
   p.circle(big, 180, t.main);
-  for (float dy : {-90.0f, 0.0f, 80.0f}) p.plain().rect({220, big.y + dy - 14}, {520, big.y + dy + 14}, lighter(t.main, 0.25f));
-  p.polygon(arc(big, 300, 60, 0, 180, 24), kYellow);
-  p.plain().polygon(arc(big, 250, 36, 0, 180, 24), lighter(t.main, -0.1f));
+  for (float dy : {-90.0f, 80.0f}) p.plain().rect({220, big.y + dy - 14}, {520, big.y + dy + 14}, lighter(t.main, 0.25f));
+  // The ring's near half passes in front of the planet.
+  p.plain().polygon(arc(big, 300, 60, 0, 180, 24), kYellow);
+  p.plain().polygon(arc(big, 250, 36, 0, 180, 24), t.main);
+  p.plain().stroke(arc(big, 303, 63, 0, 180, 24), 6, kInk);
+  p.plain().stroke(arc(big, 247, 33, 0, 180, 24), 6, kInk);
   p.circle({110, 110}, 70, {80, 160, 255, 255});
   p.plain().ellipse({90, 100}, 30, 20, kLeaf);
   p.circle({640, 640}, 60, {240, 90, 80, 255});

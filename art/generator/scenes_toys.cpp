@@ -99,7 +99,7 @@ void kite(const Pen& p, const Theme& t) {
   flat.line(top, bottom, 6, kInk);
   flat.line(left, right, 6, kInk);
   Point tail[] = {bottom, {380, 530}, {440, 600}, {370, 680}, {420, 760}};
-  for (int i = 0; i + 1 < 5; ++i) flat.line(tail[i], tail[i + 1], 5, kInk);
+  flat.stroke(tail, 5, kInk);
   constexpr Rgba kBows[] = {kRed, kYellow, kBlue};
   for (int i = 1; i < 4; ++i) {
     p.thin().polygon({tail[i], tail[i] + Point{-30, -16}, tail[i] + Point{-30, 16}}, kBows[i - 1]);
@@ -149,8 +149,7 @@ void umbrella(const Pen& p, const Theme& t) {
     p.plain().ring(puddle, 40, 5, kWhite);
   }
   p.line({370, 300}, {370, 560}, 14, kInk);
-  std::vector<Point> hook = arc({340, 560}, 30, 30, 0, 180, 8);
-  for (std::size_t i = 0; i + 1 < hook.size(); ++i) p.line(hook[i], hook[i + 1], 12, kInk);
+  p.stroke(arc({340, 560}, 30, 30, 0, 180, 8), 12, kInk);
   std::vector<Point> canopy = arc({370, 330}, 290, 220, 180, 360, 30);
   p.polygon(canopy, t.main);
   Pen flat = p.plain();

@@ -74,6 +74,11 @@ void Pen::blob(std::span<const Disc> discs, Rgba fill) const {
   for (const Disc& d : discs) c_.circle(at(d.at), d.r, fill);
 }
 
+Point around(Point centre, float r, float degrees) {
+  float a = degrees * kPi / 180;
+  return {centre.x + r * std::cos(a), centre.y + r * std::sin(a)};
+}
+
 std::vector<Point> arc(Point centre, float rx, float ry, float from_degrees, float to_degrees, int steps) {
   std::vector<Point> points;
   for (int i = 0; i <= steps; ++i) {

@@ -62,6 +62,9 @@ class Pen {
 // low-discrepancy sequence, shifted by `seed`.
 Point scatter(int i, Point min, Point max, float seed = 0);
 
+// The point `r` from `centre` in the direction `degrees` (0 is right, 90 is down).
+Point around(Point centre, float r, float degrees);
+
 // Points along an ellipse from `from` to `to` degrees (0 is right, 90 is
 // down), ends included.
 std::vector<Point> arc(Point centre, float rx, float ry, float from_degrees, float to_degrees, int steps = 24);

@@ -42,18 +42,24 @@ void fruit_bowl(const Pen& p, const Theme& t) {
   p.plain().rect({0, 480}, {kWidth, kHeight}, kWhite);
   checks(p, 480, kHeight, lighter(t.main, 0.2f));
   p.rect({-10, 470}, {kWidth + 10, 490}, lighter(t.main, -0.2f));
-  p.ellipse({370, 700}, 200, 30, lighter(t.main, -0.3f));
-  for (float dx : {-80.0f, 0.0f, 80.0f}) p.circle({230 + dx * 0.4f, 330 + dx * 0.3f}, 34, {140, 70, 180, 255});
-  for (Point g : {Point{210, 290}, Point{250, 290}, Point{230, 260}}) p.circle(g, 30, {160, 90, 200, 255});
-  p.polygon({{220, 260}, {520, 170}, {560, 200}, {300, 330}}, kYellow);
-  p.circle({480, 340}, 80, kOrange);
-  dots(p.plain(), {430, 300}, {530, 390}, 6, 4, lighter(kOrange, -0.2f), t.seed);
-  apple(p, {320, 380}, 78, kRed);
-  p.ellipse({580, 400}, 55, 70, {160, 210, 60, 255});
-  p.circle({580, 330}, 40, {160, 210, 60, 255});
-  std::vector<Point> bowl = arc({370, 420}, 280, 270, 0, 180, 28);
-  p.polygon(bowl, {80, 160, 240, 255});
-  p.plain().rect({100, 470}, {640, 500}, lighter({80, 160, 240, 255}, 0.4f));
+  p.ellipse({370, 690}, 170, 26, lighter(t.main, -0.3f));
+  std::vector<Point> banana = arc({370, 60}, 250, 250, 25, 155, 16);
+  for (Point q : arc({370, 30}, 230, 210, 155, 25, 16)) banana.push_back(q);
+  p.polygon(banana, kYellow);
+  p.circle(banana.front(), 12, kWood);
+  p.circle(banana[16], 12, kWood);
+  for (Point g : {Point{170, 330}, Point{215, 330}, Point{190, 290}, Point{150, 380}, Point{195, 375}}) {
+    p.circle(g, 32, {150, 80, 190, 255});
+  }
+  p.circle({470, 350}, 80, kOrange);
+  dots(p.plain(), {420, 310}, {520, 400}, 6, 4, lighter(kOrange, -0.2f), t.seed);
+  apple(p, {310, 370}, 78, kRed);
+  p.blob({{{595, 395}, 58}, {{595, 325}, 40}}, {160, 210, 60, 255});
+  p.thin().line({595, 285}, {605, 255}, 8, kWood);
+  Rgba china{80, 160, 240, 255};
+  p.polygon(arc({370, 420}, 260, 240, 0, 180, 28), china);
+  p.plain().rect({112, 440}, {628, 462}, lighter(china, 0.4f));
+  dots(p.plain(), {190, 490}, {550, 580}, 9, 16, kWhite, t.seed);
 }
 
 void ice_cream(const Pen& p, const Theme& t) {
@@ -113,8 +119,7 @@ void flower_garden(const Pen& p, const Theme& t) {
     p.ellipse(head + Point{-40, 230}, 40, 18, kLeaf);
     Disc petals[6];
     for (int k = 0; k < 6; ++k) {
-      Point dir = arc({0, 0}, 60, 60, k * 60.0f, k * 60.0f, 1)[0];
-      petals[k] = {head + dir, 40};
+      petals[k] = {around(head, 60, k * 60.0f), 40};
     }
     p.blob(petals, kPetals[i]);
     p.circle(head, 36, i == 1 ? kOrange : kYellow);

@@ -172,6 +172,8 @@ void rainbow(const Pen& p, const Theme& t) {
     r -= 34;
   }
   sun(p, {370, 130}, 40);
+  cloud(p, {110, 120}, 0.7f);
+  cloud(p, {630, 150}, 0.6f);
   meadow_ground(p, t, 540);
   cloud(p, {70, 540}, 1.0f);
   cloud(p, {670, 540}, 1.0f);

@@ -85,8 +85,13 @@ void ball_and_blocks(const Pen& p, const Theme& t) {
   for (int i = 0; i < 3; ++i) block(p, {430 + i * 100.0f, 600}, 95, kBlocks[i], i);
   for (int i = 0; i < 2; ++i) block(p, {480 + i * 100.0f, 500}, 95, kBlocks[i + 3], i + 1);
   block(p, {530, 400}, 95, kBlocks[5], 0);
-  p.polygon({{40, 80}, {160, 80}, {100, 180}}, kYellow);
-  p.polygon({{580, 80}, {700, 80}, {640, 180}}, kGreen);
+  window(p, {60, 60}, {240, 230}, kWhite);
+  p.circle({620, 140}, 80, kWhite);
+  for (int hour = 0; hour < 12; ++hour) {
+    p.plain().circle(around({620, 140}, 62, hour * 30.0f), 6, kInk);
+  }
+  p.plain().line({620, 140}, {620, 90}, 10, kInk);
+  p.plain().line({620, 140}, {660, 160}, 10, kRed);
 }
 
 void kite(const Pen& p, const Theme& t) {

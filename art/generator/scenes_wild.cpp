@@ -1,5 +1,3 @@
-#include <cmath>
-
 #include "art/generator/scenes.h"
 
 namespace art::gen::scene {
@@ -30,8 +28,7 @@ void lion(const Pen& p, const Theme& t) {
   constexpr int kTufts = 14;
   Disc mane[kTufts];
   for (int i = 0; i < kTufts; ++i) {
-    float a = i * 6.2832f / kTufts;
-    mane[i] = {head + Point{std::cos(a) * 170, std::sin(a) * 170}, 66};
+    mane[i] = {around(head, 170, i * 360.0f / kTufts), 66};
   }
   p.blob(mane, lighter(t.main, -0.4f));
   round_ears(p, head, 140, t.main, kCream);

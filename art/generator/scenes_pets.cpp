@@ -64,8 +64,8 @@ void dog(const Pen& p, const Theme& t) {
   Point head{280, 360};
   p.ellipse(head + Point{-125, 40}, 45, 95, lighter(t.main, -0.35f));
   p.ellipse(head + Point{125, 40}, 45, 95, lighter(t.main, -0.35f));
-  p.rounded(head + Point{-30, 80}, head + Point{30, 150}, 28, {255, 110, 130, 255});
   face(p, head, 130, t.main, kCream, kBlack);
+  p.thin().rounded(head + Point{-20, 62}, head + Point{20, 112}, 18, {255, 110, 130, 255});
   p.rounded({180, 490}, {380, 515}, 12, {230, 50, 60, 255});
   p.circle({280, 525}, 20, {255, 210, 40, 255});
   p.rounded({80, 680}, {180, 705}, 12, kCream);

@@ -7,7 +7,9 @@ namespace art::gen::scene {
 namespace {
 
 Rgba mix(Rgba a, Rgba b, float t) {
-  auto m = [t](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>(std::lround(x + (y - x) * t)); };
+  auto m = [t](std::uint8_t x, std::uint8_t y) {
+    return static_cast<std::uint8_t>(std::lround(x + (y - x) * t));
+  };
   return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b), 255};
 }
 
@@ -41,7 +43,8 @@ void meadow_ground(const Pen& p, const Theme& t, float horizon) {
   p.ellipse({600, horizon + 50}, 280, 80, lighter(t.ground, -0.08f));
   p.plain().rect({0, horizon + 50}, {kWidth, kHeight}, t.ground);
   for (int i = 0; i < 8; ++i) {
-    p.plain().ellipse(scatter(i, {0, horizon + 70}, {kWidth, kHeight}, t.seed + 0.5f), 70, 22, lighter(t.ground, 0.18f));
+    p.plain().ellipse(scatter(i, {0, horizon + 70}, {kWidth, kHeight}, t.seed + 0.5f), 70, 22,
+                      lighter(t.ground, 0.18f));
   }
   tufts(p, {20, horizon + 40}, {kWidth - 20, kHeight - 10}, 70, lighter(t.ground, -0.3f), t.seed);
   flowers(p, {30, horizon + 70}, {kWidth - 30, kHeight - 25}, 14, t.seed);
@@ -51,7 +54,8 @@ void seaside(const Pen& p, const Theme& t, float horizon) {
   gradient(p, t.top, t.bottom, 0, horizon);
   clouds(p, t.seed, horizon);
   gradient(p, lighter(t.ground, 0.2f), lighter(t.ground, -0.25f), horizon, kHeight);
-  for (float y = horizon + 30; y < kHeight + 40; y += 70) waves(p, y, 22 + (y - horizon) / 25, lighter(t.ground, 0.35f));
+  for (float y = horizon + 30; y < kHeight + 40; y += 70)
+    waves(p, y, 22 + (y - horizon) / 25, lighter(t.ground, 0.35f));
 }
 
 void underwater(const Pen& p, const Theme& t) {
@@ -59,7 +63,8 @@ void underwater(const Pen& p, const Theme& t) {
   Pen flat = p.plain();
   for (int i = 0; i < 7; ++i) {
     float x = 40 + i * 110.0f;
-    flat.polygon({{x - 30, -10}, {x + 10, -10}, {x + 120, kHeight}, {x + 60, kHeight}}, with_alpha(kWhite, 28));
+    flat.polygon({{x - 30, -10}, {x + 10, -10}, {x + 120, kHeight}, {x + 60, kHeight}},
+                 with_alpha(kWhite, 28));
   }
   p.ellipse({370, kHeight + 40}, 460, 130, t.ground);
   dots(p.thin(), {20, 20}, {kWidth - 20, kHeight - 140}, 22, 11, with_alpha(kWhite, 170), t.seed);
@@ -84,7 +89,8 @@ void night_sky(const Pen& p, const Theme& t, float horizon) {
   p.plain().circle({650, 90}, 55, t.top);
   p.plain().rect({0, horizon}, {kWidth, kHeight}, t.ground);
   tufts(p, {20, horizon + 20}, {kWidth - 20, kHeight - 10}, 50, lighter(t.ground, 0.25f), t.seed);
-  dots(p.plain(), {20, horizon + 20}, {kWidth - 20, kHeight - 10}, 16, 8, lighter(t.ground, 0.35f), t.seed + 0.6f);
+  dots(p.plain(), {20, horizon + 20}, {kWidth - 20, kHeight - 10}, 16, 8, lighter(t.ground, 0.35f),
+       t.seed + 0.6f);
 }
 
 void room(const Pen& p, const Theme& t, float floor_y) {
@@ -93,7 +99,8 @@ void room(const Pen& p, const Theme& t, float floor_y) {
   for (float x = 0; x < kWidth; x += 92) flat.rect({x, 0}, {x + 40, floor_y}, t.bottom);
   dots(flat, {10, 10}, {kWidth - 10, floor_y - 10}, 40, 9, lighter(t.top, 0.5f), t.seed);
   flat.rect({0, floor_y}, {kWidth, kHeight}, t.ground);
-  for (float y = floor_y + 40; y < kHeight; y += 55) flat.rect({0, y}, {kWidth, y + 6}, lighter(t.ground, -0.25f));
+  for (float y = floor_y + 40; y < kHeight; y += 55)
+    flat.rect({0, y}, {kWidth, y + 6}, lighter(t.ground, -0.25f));
   for (int i = 0; i < 14; ++i) {
     Point at = scatter(i, {0, floor_y}, {kWidth, kHeight}, t.seed);
     flat.rect({at.x, at.y}, {at.x + 6, at.y + 40}, lighter(t.ground, -0.25f));
@@ -107,17 +114,20 @@ void snowfield(const Pen& p, const Theme& t, float horizon) {
   p.ellipse({590, horizon + 60}, 260, 80, {220, 235, 250, 255});
   p.plain().rect({0, horizon + 60}, {kWidth, kHeight}, t.ground);
   for (int i = 0; i < 10; ++i) {
-    p.plain().ellipse(scatter(i, {0, horizon + 80}, {kWidth, kHeight}, t.seed + 0.5f), 75, 20, {200, 222, 248, 255});
+    p.plain().ellipse(scatter(i, {0, horizon + 80}, {kWidth, kHeight}, t.seed + 0.5f), 75, 20,
+                      {200, 222, 248, 255});
   }
   tufts(p, {20, horizon + 60}, {kWidth - 20, kHeight - 10}, 30, {150, 185, 225, 255}, t.seed);
   dots(p.plain(), {10, 10}, {kWidth - 10, kHeight - 10}, 90, 8, kWhite, t.seed);
-  dots(p.plain(), {10, horizon + 60}, {kWidth - 10, kHeight - 10}, 30, 8, {170, 205, 245, 255}, t.seed + 0.2f);
+  dots(p.plain(), {10, horizon + 60}, {kWidth - 10, kHeight - 10}, 30, 8, {170, 205, 245, 255},
+       t.seed + 0.2f);
 }
 
 void town(const Pen& p, const Theme& t, float street_y) {
   gradient(p, t.top, t.bottom, 0, street_y);
   clouds(p, t.seed, 260);
-  constexpr Rgba kWalls[] = {{255, 170, 120, 255}, {140, 200, 255, 255}, {255, 220, 110, 255}, {190, 150, 230, 255}};
+  constexpr Rgba kWalls[] = {
+      {255, 170, 120, 255}, {140, 200, 255, 255}, {255, 220, 110, 255}, {190, 150, 230, 255}};
   for (int i = 0; i < 5; ++i) {
     float x = i * 150.0f - 10, top = street_y - 180 - (i % 2) * 70;
     p.rect({x, top}, {x + 140, street_y}, kWalls[i % 4]);
@@ -138,7 +148,9 @@ void sun(const Pen& p, Point at, float r) {
 
 void cloud(const Pen& p, Point at, float size) {
   float k = size;
-  p.blob({{at + Point{-62, 12} * k, 40 * k}, {at + Point{-10, -14} * k, 55 * k}, {at + Point{50, 0} * k, 45 * k},
+  p.blob({{at + Point{-62, 12} * k, 40 * k},
+          {at + Point{-10, -14} * k, 55 * k},
+          {at + Point{50, 0} * k, 45 * k},
           {at + Point{5, 22} * k, 40 * k}},
          kWhite);
 }
@@ -154,7 +166,8 @@ void tufts(const Pen& p, Point min, Point max, int count, Rgba colour, float see
 }
 
 void flowers(const Pen& p, Point min, Point max, int count, float seed) {
-  constexpr Rgba kPetals[] = {{255, 90, 120, 255}, {255, 255, 255, 255}, {170, 110, 255, 255}, {255, 150, 40, 255}};
+  constexpr Rgba kPetals[] = {
+      {255, 90, 120, 255}, {255, 255, 255, 255}, {170, 110, 255, 255}, {255, 150, 40, 255}};
   Pen small = p.thin();
   for (int i = 0; i < count; ++i) {
     Point at = scatter(i + 50, min, max, seed);
@@ -201,7 +214,8 @@ void window(const Pen& p, Point min, Point max, Rgba frame) {
   Pen flat = p.plain();
   flat.rect({mid.x - 4, min.y}, {mid.x + 4, max.y}, frame);
   flat.rect({min.x, mid.y - 4}, {max.x, mid.y + 4}, frame);
-  flat.polygon({min + Point{8, 8}, {min.x + 26, min.y + 8}, {min.x + 8, min.y + 26}}, with_alpha(kWhite, 200));
+  flat.polygon({min + Point{8, 8}, {min.x + 26, min.y + 8}, {min.x + 8, min.y + 26}},
+               with_alpha(kWhite, 200));
 }
 
 void tree(const Pen& p, Point base, float size, Rgba leaves) {
@@ -220,7 +234,8 @@ void pine(const Pen& p, Point base, float size, Rgba needles) {
   p.rect(base + Point{-0.08f, -0.2f} * size, base + Point{0.08f, 0} * size, {130, 85, 45, 255});
   for (int tier = 0; tier < 3; ++tier) {
     float y = -0.2f - 0.28f * tier, w = 0.5f - 0.12f * tier;
-    p.polygon({base + Point{-w, y} * size, base + Point{w, y} * size, base + Point{0, y - 0.45f} * size}, needles);
+    p.polygon({base + Point{-w, y} * size, base + Point{w, y} * size, base + Point{0, y - 0.45f} * size},
+              needles);
   }
 }
 
@@ -242,8 +257,9 @@ void rain(const Pen& p, Point min, Point max, int count, float seed) {
 
 void fish(const Pen& p, Point at, float size, Rgba body, float facing) {
   float k = size * facing;
-  p.polygon({at + Point{-0.7f * k, 0}, at + Point{-1.2f * k, -0.5f * size}, at + Point{-1.2f * k, 0.5f * size}},
-            lighter(body, -0.2f));
+  p.polygon(
+      {at + Point{-0.7f * k, 0}, at + Point{-1.2f * k, -0.5f * size}, at + Point{-1.2f * k, 0.5f * size}},
+      lighter(body, -0.2f));
   p.ellipse(at, size, size * 0.62f, body);
   p.plain().ellipse(at + Point{-0.2f * k, 0}, size * 0.12f, size * 0.5f, lighter(body, 0.45f));
   eye(p.thin(), at + Point{0.5f * k, -0.12f * size}, size * 0.2f);

@@ -67,7 +67,8 @@ Point around(Point centre, float r, float degrees);
 
 // Points along an ellipse from `from` to `to` degrees (0 is right, 90 is
 // down), ends included.
-std::vector<Point> arc(Point centre, float rx, float ry, float from_degrees, float to_degrees, int steps = 24);
+std::vector<Point> arc(Point centre, float rx, float ry, float from_degrees, float to_degrees,
+                       int steps = 24);
 
 // Point p mirrored about the vertical line x = axis when side < 0.
 inline Point side_of(float axis, float side, Point p) { return {axis + side * (p.x - axis), p.y}; }

@@ -28,7 +28,11 @@ void checks(const Pen& p, float top, float bottom, Rgba colour) {
 void apple_tree(const Pen& p, const Theme& t) {
   meadow(p, t, 480);
   p.polygon({{320, 660}, {340, 380}, {400, 380}, {420, 660}, {470, 700}, {270, 700}}, kWood);
-  p.blob({{{370, 260}, 190}, {{200, 330}, 130}, {{540, 330}, 130}, {{270, 170}, 120}, {{480, 170}, 120},
+  p.blob({{{370, 260}, 190},
+          {{200, 330}, 130},
+          {{540, 330}, 130},
+          {{270, 170}, 120},
+          {{480, 170}, 120},
           {{370, 390}, 120}},
          kLeaf);
   for (int i = 0; i < 15; ++i) apple(p.thin(), scatter(i, {140, 130}, {600, 430}, t.seed), 26, t.main);
@@ -111,8 +115,11 @@ void cake(const Pen& p, const Theme& t) {
 
 void flower_garden(const Pen& p, const Theme& t) {
   meadow(p, t, 420);
-  constexpr Rgba kPetals[] = {{255, 90, 120, 255}, {255, 215, 50, 255}, {170, 110, 255, 255},
-                              {255, 140, 30, 255}, {80, 160, 255, 255}};
+  constexpr Rgba kPetals[] = {{255, 90, 120, 255},
+                              {255, 215, 50, 255},
+                              {170, 110, 255, 255},
+                              {255, 140, 30, 255},
+                              {80, 160, 255, 255}};
   for (int i = 0; i < 5; ++i) {
     Point head{80 + i * 145.0f, 220.0f + (i % 2) * 150};
     p.line(head, {head.x, kHeight + 10}, 16, kLeaf);

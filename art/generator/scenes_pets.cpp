@@ -20,8 +20,9 @@ void triangle_ears(const Pen& p, Point head, float r, Rgba outer, Rgba inner) {
     Point tip = side_of(head.x, s, head + Point{-r * 0.75f, -r * 1.25f});
     Point b = side_of(head.x, s, head + Point{-r * 0.15f, -r * 0.85f});
     p.polygon({a, tip, b}, outer);
-    p.plain().polygon({(a + tip) * 0.5f + Point{s * 8, 10}, tip + Point{s * 6, 26}, (b + tip) * 0.5f + Point{0, 12}},
-                      inner);
+    p.plain().polygon(
+        {(a + tip) * 0.5f + Point{s * 8, 10}, tip + Point{s * 6, 26}, (b + tip) * 0.5f + Point{0, 12}},
+        inner);
   }
 }
 
@@ -46,7 +47,8 @@ void cat(const Pen& p, const Theme& t) {
       p.plain().line(side_of(370, s, {300, 365 + dy}), side_of(370, s, {190, 350 + dy * 2}), 5, kInk);
     }
   }
-  for (float dx : {-40.0f, 0.0f, 40.0f}) p.plain().rounded({370 + dx - 8, 160}, {370 + dx + 8, 205}, 8, lighter(t.main, -0.3f));
+  for (float dx : {-40.0f, 0.0f, 40.0f})
+    p.plain().rounded({370 + dx - 8, 160}, {370 + dx + 8, 205}, 8, lighter(t.main, -0.3f));
   p.polygon(arc({110, 660}, 80, 60, 0, 180, 16), {230, 60, 90, 255});
   p.ellipse({110, 660}, 80, 16, {250, 220, 180, 255});
   p.circle({620, 660}, 56, {120, 170, 255, 255});
@@ -69,7 +71,8 @@ void dog(const Pen& p, const Theme& t) {
   p.rounded({180, 490}, {380, 515}, 12, {230, 50, 60, 255});
   p.circle({280, 525}, 20, {255, 210, 40, 255});
   p.rounded({80, 680}, {180, 705}, 12, kCream);
-  for (Point end : {Point{80, 680}, Point{80, 705}, Point{180, 680}, Point{180, 705}}) p.circle(end, 16, kCream);
+  for (Point end : {Point{80, 680}, Point{80, 705}, Point{180, 680}, Point{180, 705}})
+    p.circle(end, 16, kCream);
 }
 
 void rabbit(const Pen& p, const Theme& t) {
@@ -102,7 +105,8 @@ void pig(const Pen& p, const Theme& t) {
   legs(p, 230, 510, 590, 690, t.main);
   Point head{370, 330};
   for (float s : {-1.0f, 1.0f}) {
-    p.polygon({side_of(370, s, {240, 250}), side_of(370, s, {210, 150}), side_of(370, s, {320, 200})}, t.main);
+    p.polygon({side_of(370, s, {240, 250}), side_of(370, s, {210, 150}), side_of(370, s, {320, 200})},
+              t.main);
   }
   p.circle(head, 150, t.main);
   eye(p, {310, 290}, 30);
@@ -123,7 +127,8 @@ void cow(const Pen& p, const Theme& t) {
   legs(p, 210, 530, 620, 710, kWhite);
   Point head{370, 320};
   for (float s : {-1.0f, 1.0f}) {
-    p.polygon({side_of(370, s, {280, 200}), side_of(370, s, {240, 110}), side_of(370, s, {310, 180})}, kCream);
+    p.polygon({side_of(370, s, {280, 200}), side_of(370, s, {240, 110}), side_of(370, s, {310, 180})},
+              kCream);
     p.ellipse(side_of(370, s, {210, 270}), 70, 32, kWhite);
   }
   p.circle(head, 140, kWhite);
@@ -141,10 +146,16 @@ void cow(const Pen& p, const Theme& t) {
 void sheep(const Pen& p, const Theme& t) {
   meadow(p, t, 420);
   legs(p, 250, 520, 600, 710, kBlack);
-  p.blob({{{300, 500}, 90}, {{400, 470}, 100}, {{500, 500}, 90}, {{530, 580}, 80}, {{420, 600}, 95},
-          {{300, 590}, 85}, {{250, 540}, 70}},
+  p.blob({{{300, 500}, 90},
+          {{400, 470}, 100},
+          {{500, 500}, 90},
+          {{530, 580}, 80},
+          {{420, 600}, 95},
+          {{300, 590}, 85},
+          {{250, 540}, 70}},
          t.main);
-  for (int i = 0; i < 18; ++i) p.plain().ring(scatter(i, {250, 440}, {560, 640}, t.seed), 20, 6, lighter(t.main, -0.15f));
+  for (int i = 0; i < 18; ++i)
+    p.plain().ring(scatter(i, {250, 440}, {560, 640}, t.seed), 20, 6, lighter(t.main, -0.15f));
   Point head{200, 420};
   p.ellipse(head + Point{-70, 0}, 45, 22, kBlack);
   p.ellipse(head + Point{70, 0}, 45, 22, kBlack);
@@ -160,7 +171,8 @@ void duck(const Pen& p, const Theme& t) {
   meadow(p, t, 380);
   Rgba water{80, 170, 240, 255};
   p.ellipse({370, 600}, 360, 150, water);
-  for (int i = 0; i < 6; ++i) p.plain().ring(scatter(i, {120, 540}, {640, 700}, t.seed), 26, 5, lighter(water, 0.4f));
+  for (int i = 0; i < 6; ++i)
+    p.plain().ring(scatter(i, {120, 540}, {640, 700}, t.seed), 26, 5, lighter(water, 0.4f));
   for (float x : {40.0f, 690.0f}) {
     for (float dx : {-20.0f, 20.0f}) {
       p.line({x + dx, 700}, {x + dx * 1.5f, 420}, 8, {60, 150, 60, 255});

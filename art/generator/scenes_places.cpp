@@ -67,7 +67,8 @@ void lighthouse(const Pen& p, const Theme& t) {
   Pen flat = p.plain();
   for (float y : {260.0f, 400.0f, 540.0f}) {
     float inset = (600 - y) * 0.075f, inset2 = (600 - (y + 60)) * 0.075f;
-    flat.polygon({{290 + inset2, y + 60}, {450 - inset2, y + 60}, {450 - inset, y}, {290 + inset, y}}, t.main);
+    flat.polygon({{290 + inset2, y + 60}, {450 - inset2, y + 60}, {450 - inset, y}, {290 + inset, y}},
+                 t.main);
   }
   p.rect({305, 110}, {435, 205}, kYellow);
   p.plain().rect({360, 110}, {380, 205}, kInk);
@@ -85,8 +86,16 @@ void barn(const Pen& p, const Theme& t) {
   p.rect({520, 200}, {660, 600}, {140, 170, 200, 255});
   p.polygon(arc({590, 200}, 70, 70, 180, 360, 16), kGrey);
   p.polygon({{80, 330}, {170, 200}, {370, 120}, {570, 200}, {660, 330}, {660, 640}, {80, 640}}, t.main);
-  p.polygon({{80, 330}, {170, 200}, {370, 120}, {570, 200}, {660, 330}, {640, 340}, {560, 225}, {370, 150},
-             {180, 225}, {100, 340}},
+  p.polygon({{80, 330},
+             {170, 200},
+             {370, 120},
+             {570, 200},
+             {660, 330},
+             {640, 340},
+             {560, 225},
+             {370, 150},
+             {180, 225},
+             {100, 340}},
             kWhite);
   p.rect({290, 230}, {450, 320}, kWhite);
   p.rect({305, 245}, {435, 305}, {250, 220, 120, 255});
@@ -139,7 +148,8 @@ void planets(const Pen& p, const Theme& t) {
   p.ellipse(big, 300, 60, kYellow);
   p.plain().ellipse(big, 250, 36, t.top);
   p.circle(big, 180, t.main);
-  for (float dy : {-90.0f, 80.0f}) p.plain().rect({220, big.y + dy - 14}, {520, big.y + dy + 14}, lighter(t.main, 0.25f));
+  for (float dy : {-90.0f, 80.0f})
+    p.plain().rect({220, big.y + dy - 14}, {520, big.y + dy + 14}, lighter(t.main, 0.25f));
   // The ring's near half passes in front of the planet.
   p.plain().polygon(arc(big, 300, 60, 0, 180, 24), kYellow);
   p.plain().polygon(arc(big, 250, 36, 0, 180, 24), t.main);
@@ -164,8 +174,8 @@ void planets(const Pen& p, const Theme& t) {
 
 void rainbow(const Pen& p, const Theme& t) {
   gradient(p, t.top, t.bottom, 0, 560);
-  constexpr Rgba kBands[] = {{235, 60, 60, 255},  {255, 140, 30, 255}, {255, 215, 50, 255}, {70, 190, 80, 255},
-                             {60, 140, 240, 255}, {130, 80, 220, 255}};
+  constexpr Rgba kBands[] = {{235, 60, 60, 255}, {255, 140, 30, 255}, {255, 215, 50, 255},
+                             {70, 190, 80, 255}, {60, 140, 240, 255}, {130, 80, 220, 255}};
   float r = 340;
   for (Rgba band : kBands) {
     p.plain().ring({370, 600}, r, 34, band);

@@ -131,7 +131,8 @@ void bicycle(const Pen& p, const Theme& t) {
   Point back{200, 520}, front{540, 520}, pedal{350, 530}, seat{300, 340}, bars{490, 310};
   for (Point w : {back, front}) {
     p.ring(w, 110, 16, {50, 50, 60, 255});
-    for (float dx : {-1.0f, 0.0f, 1.0f}) p.plain().line(w + Point{dx * 60, -90}, w - Point{dx * 60, -90}, 4, kGrey);
+    for (float dx : {-1.0f, 0.0f, 1.0f})
+      p.plain().line(w + Point{dx * 60, -90}, w - Point{dx * 60, -90}, 4, kGrey);
     p.plain().line(w + Point{-105, 0}, w + Point{105, 0}, 4, kGrey);
     p.circle(w, 14, kGrey);
   }

@@ -36,7 +36,8 @@ void bird(const Pen& p, const Theme& t) {
   meadow(p, t, 560);
   sun(p, {620, 100}, 55);
   p.line({-20, 560}, {760, 500}, 44, kBark);
-  for (Point leaf : {Point{100, 520}, Point{640, 470}, Point{560, 540}, Point{40, 590}}) p.ellipse(leaf, 45, 22, kLeaf);
+  for (Point leaf : {Point{100, 520}, Point{640, 470}, Point{560, 540}, Point{40, 590}})
+    p.ellipse(leaf, 45, 22, kLeaf);
   p.ellipse({560, 470}, 90, 45, {170, 120, 60, 255});
   for (float dx : {-35.0f, 0.0f, 35.0f}) p.ellipse({560 + dx, 440}, 22, 28, {200, 235, 255, 255});
   p.rect({510, 440}, {610, 470}, {170, 120, 60, 255});
@@ -78,7 +79,8 @@ void butterfly(const Pen& p, const Theme& t) {
 void ladybird(const Pen& p, const Theme& t) {
   meadow(p, t, 620);
   Rgba leaf = lighter(kLeaf, 0.15f);
-  p.polygon({{370, 20}, {640, 200}, {700, 480}, {520, 700}, {370, 740}, {220, 700}, {40, 480}, {100, 200}}, leaf);
+  p.polygon({{370, 20}, {640, 200}, {700, 480}, {520, 700}, {370, 740}, {220, 700}, {40, 480}, {100, 200}},
+            leaf);
   p.plain().line({370, 40}, {370, 730}, 10, lighter(kLeaf, -0.2f));
   for (float y : {250.0f, 420.0f, 590.0f}) {
     p.plain().line({370, y}, {140, y - 90}, 8, lighter(kLeaf, -0.2f));
@@ -93,7 +95,8 @@ void ladybird(const Pen& p, const Theme& t) {
   p.circle({450, 70}, 14, kInk);
   p.circle({370, 450}, 200, t.main);
   p.plain().line({370, 260}, {370, 650}, 10, kInk);
-  for (Point spot : {Point{280, 380}, Point{460, 380}, Point{260, 520}, Point{480, 520}, Point{330, 600}, Point{410, 600}}) {
+  for (Point spot : {Point{280, 380}, Point{460, 380}, Point{260, 520}, Point{480, 520}, Point{330, 600},
+                     Point{410, 600}}) {
     p.plain().circle(spot, 36, kInk);
   }
   dots(p.thin(), {60, 60}, {680, 700}, 8, 12, {200, 240, 255, 255}, t.seed);

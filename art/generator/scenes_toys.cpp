@@ -14,7 +14,10 @@ void block(const Pen& p, Point min, float size, Rgba colour, int shape) {
   Pen mark = p.thin();
   if (shape == 0) mark.star(c, size * 0.32f, size * 0.14f, 5, 0, kWhite);
   if (shape == 1) mark.circle(c, size * 0.26f, kWhite);
-  if (shape == 2) mark.polygon({c + Point{0, -size * 0.3f}, c + Point{size * 0.3f, size * 0.25f}, c + Point{-size * 0.3f, size * 0.25f}}, kWhite);
+  if (shape == 2)
+    mark.polygon({c + Point{0, -size * 0.3f}, c + Point{size * 0.3f, size * 0.25f},
+                  c + Point{-size * 0.3f, size * 0.25f}},
+                 kWhite);
 }
 
 }  // namespace
@@ -37,7 +40,8 @@ void snowman(const Pen& p, const Theme& t) {
   p.rounded({280, 285}, {460, 320}, 16, kRed);
   p.rounded({400, 300}, {440, 400}, 14, kRed);
   for (float y : {360.0f, 420.0f, 540.0f, 620.0f}) p.circle({370, y}, 13, kInk);
-  for (Point ball : {Point{560, 700}, Point{630, 700}, Point{595, 650}}) p.circle(ball, 36, {235, 245, 255, 255});
+  for (Point ball : {Point{560, 700}, Point{630, 700}, Point{595, 650}})
+    p.circle(ball, 36, {235, 245, 255, 255});
   p.rounded({40, 640}, {200, 670}, 12, kRed);
   p.line({30, 700}, {210, 700}, 10, kWood);
   p.line({60, 670}, {60, 700}, 8, kWood);

@@ -104,7 +104,8 @@ void frog(const Pen& p, const Theme& t) {
   gradient(p, t.top, t.bottom, 0, 300);
   cloud(p, {560, 100}, 0.8f);
   gradient(p, lighter(water, 0.2f), water, 280, kHeight);
-  for (int i = 0; i < 12; ++i) p.plain().ring(scatter(i, {0, 320}, {kWidth, kHeight}, t.seed + 0.3f), 30, 6, lighter(water, 0.4f));
+  for (int i = 0; i < 12; ++i)
+    p.plain().ring(scatter(i, {0, 320}, {kWidth, kHeight}, t.seed + 0.3f), 30, 6, lighter(water, 0.4f));
   for (int i = 0; i < 6; ++i) {
     Point pad = scatter(i, {60, 320}, {680, 720}, t.seed);
     p.ellipse(pad, 70, 36, {90, 190, 80, 255});
@@ -131,7 +132,8 @@ void owl(const Pen& p, const Theme& t) {
   p.line({-20, 630}, {760, 590}, 50, kBark);
   for (Point leaf : {Point{80, 650}, Point{660, 570}, Point{600, 640}}) p.ellipse(leaf, 40, 20, kLeaf);
   for (float s : {-1.0f, 1.0f}) {
-    p.polygon({side_of(370, s, {230, 280}), side_of(370, s, {220, 160}), side_of(370, s, {320, 230})}, t.main);
+    p.polygon({side_of(370, s, {230, 280}), side_of(370, s, {220, 160}), side_of(370, s, {320, 230})},
+              t.main);
     p.ellipse(side_of(370, s, {210, 450}), 50, 120, lighter(t.main, -0.2f));
   }
   p.ellipse({370, 420}, 170, 210, t.main);
@@ -158,7 +160,8 @@ void penguin(const Pen& p, const Theme& t) {
   p.ellipse({290, 700}, 60, 25, kOrange);
   p.ellipse({450, 700}, 60, 25, kOrange);
   for (float s : {-1.0f, 1.0f}) {
-    p.polygon({side_of(370, s, {230, 380}), side_of(370, s, {150, 560}), side_of(370, s, {240, 520})}, t.main);
+    p.polygon({side_of(370, s, {230, 380}), side_of(370, s, {150, 560}), side_of(370, s, {240, 520})},
+              t.main);
   }
   p.ellipse({370, 450}, 160, 240, t.main);
   p.plain().ellipse({370, 500}, 110, 190, kWhite);

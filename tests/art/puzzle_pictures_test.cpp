@@ -107,7 +107,8 @@ TEST_F(PuzzlePictures, EveryLevelLooksClearlyDifferentFromEveryOther) {
     for (std::size_t b = a + 1; b < thumbnails.size(); ++b) {
       ASSERT_EQ(thumbnails[a].size(), thumbnails[b].size());
       EXPECT_GT(mean_difference(thumbnails[a], thumbnails[b]), kLeastDifference)
-          << "levels " << a + 1 << " and " << b + 1 << " look alike: " << mean_difference(thumbnails[a], thumbnails[b]);
+          << "levels " << a + 1 << " and " << b + 1
+          << " look alike: " << mean_difference(thumbnails[a], thumbnails[b]);
     }
   }
 }
@@ -121,9 +122,10 @@ TEST_F(PuzzlePictures, NoPartOfAPictureIsOnePlainColour) {
     ASSERT_FALSE(p.rgba.empty()) << hint_name(static_cast<int>(i) + 1) << " missing";
     for (int row = 0; row < kGrid; ++row) {
       for (int col = 0; col < kGrid; ++col) {
-        float share = commonest_share(p, col * p.width / kGrid, row * p.height / kGrid, (col + 1) * p.width / kGrid,
-                                      (row + 1) * p.height / kGrid);
-        EXPECT_LT(share, kMostOfOneColour) << "level " << i + 1 << ", cell row " << row << " column " << col << ": " << share * 100 << " % one colour";
+        float share = commonest_share(p, col * p.width / kGrid, row * p.height / kGrid,
+                                      (col + 1) * p.width / kGrid, (row + 1) * p.height / kGrid);
+        EXPECT_LT(share, kMostOfOneColour) << "level " << i + 1 << ", cell row " << row << " column " << col
+                                           << ": " << share * 100 << " % one colour";
       }
     }
   }

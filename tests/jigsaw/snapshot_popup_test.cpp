@@ -108,9 +108,11 @@ class PictureNames final : public engine::Canvas {
   void text(const std::string&, const engine::TextStyle&, engine::Size, const engine::Affine&,
             unsigned char) override {}
   void soft_dot(engine::Vec2, float, const engine::Affine&, engine::Color4) override {}
-  void drawing(const std::shared_ptr<const engine::Drawing>&, engine::Size, const engine::Affine&, unsigned char,
-               engine::Color3) override {}
-  bool has(const std::string& name) const { return std::find(names.begin(), names.end(), name) != names.end(); }
+  void drawing(const std::shared_ptr<const engine::Drawing>&, engine::Size, const engine::Affine&,
+               unsigned char, engine::Color3) override {}
+  bool has(const std::string& name) const {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
 };
 
 TEST_F(SnapshotPopup, TheSnapshotShowsThePuzzleWithoutTheCameraButton) {

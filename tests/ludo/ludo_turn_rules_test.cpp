@@ -97,7 +97,8 @@ TEST(LudoTurnRules, TheGateOpensOneOrTwoSecondsAfterTheLastStep) {
 // of seat 1's shared and six cases, to 0.6 otherwise.
 TEST(LudoTurnRules, EachSeatPulsesItsMarkedTokensAsItsTableSays) {
   using Roll = void (Ludo::*)();
-  constexpr Roll kRoll[5] = {nullptr, &Ludo::play_area, &Ludo::play_area2, &Ludo::play_area3, &Ludo::play_area4};
+  constexpr Roll kRoll[5] = {nullptr, &Ludo::play_area, &Ludo::play_area2, &Ludo::play_area3,
+                             &Ludo::play_area4};
   struct Case {
     int seat;
     int roll;

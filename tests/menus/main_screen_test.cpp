@@ -268,9 +268,10 @@ TEST_P(MainScreenGate, VideoAndTitleCloseTheGateForAWhile) {
   EXPECT_NEAR(*hub, press + c.closed_for + 0.1, kFrameSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, MainScreenGate,
-                         ::testing::Values(GateCase{"video", kVideo, "Tap.mp3", "displayVideoAds", "Video_ad", 0.8},
-                                           GateCase{"title", kTitle, "Moorvale_Title.mp3", nullptr, nullptr, 1.5}),
-                         [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Both, MainScreenGate,
+    ::testing::Values(GateCase{"video", kVideo, "Tap.mp3", "displayVideoAds", "Video_ad", 0.8},
+                      GateCase{"title", kTitle, "Moorvale_Title.mp3", nullptr, nullptr, 1.5}),
+    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

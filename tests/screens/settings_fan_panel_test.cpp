@@ -213,7 +213,9 @@ struct PressCase {
   std::vector<std::pair<double, float>> pulse;
 };
 
-std::string name_of(const PressCase& c) { return std::string(c.panel) + "_button_" + std::to_string(c.button); }
+std::string name_of(const PressCase& c) {
+  return std::string(c.panel) + "_button_" + std::to_string(c.button);
+}
 void PrintTo(const PressCase& c, std::ostream* os) { *os << name_of(c); }
 
 class FanPanelPressTest : public FanPanelTest, public ::testing::WithParamInterface<PressCase> {};

@@ -103,8 +103,8 @@ void expect_pictures_join_their_squares(const std::array<Placement, N>& pictures
         continue;
       shown[j] = joined = true;
     }
-    EXPECT_TRUE(joined) << what << " picture " << k + 1 << " runs from (" << from.x << ", " << from.y << ") to ("
-                        << to.x << ", " << to.y << ")";
+    EXPECT_TRUE(joined) << what << " picture " << k + 1 << " runs from (" << from.x << ", " << from.y
+                        << ") to (" << to.x << ", " << to.y << ")";
   }
 }
 
@@ -112,7 +112,8 @@ TEST(SnakeLadderTables, EachDrawnSnakeAndLadderEndsOnTheSquaresThatMove) {
   for (int number = 1; number <= kLayouts; ++number) {
     const Layout& l = layout(number);
     const std::string name = "layout " + std::to_string(number);
-    expect_pictures_join_their_squares(l.snake_pictures, snake_ladder_art::kSnakeEnds, l.snakes, name + " snake");
+    expect_pictures_join_their_squares(l.snake_pictures, snake_ladder_art::kSnakeEnds, l.snakes,
+                                       name + " snake");
     expect_pictures_join_their_squares(l.ladder_pictures, snake_ladder_art::kLadderEnds, l.ladders,
                                        name + " ladder");
   }
@@ -159,8 +160,8 @@ TEST_F(SnakeLadderPraise, EachValuePicksItsVoiceForALadder) {
     ASSERT_EQ(square_of(m, 1), 33) << value;
     const std::vector<std::string> played(audio_.effects().begin() + static_cast<long>(before),
                                           audio_.effects().end());
-    for (const char* voice : {"cool.mp3", "Fantastic!.mp3", "good.mp3", "nice.mp3", "owsome.mp3", "Perfect.mp3",
-                              "pretty.mp3"})
+    for (const char* voice :
+         {"cool.mp3", "Fantastic!.mp3", "good.mp3", "nice.mp3", "owsome.mp3", "Perfect.mp3", "pretty.mp3"})
       EXPECT_EQ(std::count(played.begin(), played.end(), voice), std::string(voice) == voices[value] ? 1 : 0)
           << value << " " << voice;
   }

@@ -69,10 +69,11 @@ TextBox* EventDispatcher::focused_text_box() const { return static_cast<TextBox*
 
 void EventDispatcher::dispatch(Node* scene, const InputEvent& e) {
   using K = InputEvent::Kind;
+  // The gate holds back keys too, typing into a focused box included.
+  if (!enabled_) return;
   if (e.kind == K::text) return text(e);
   if (e.kind == K::key && e.key != KeyCode::back && e.key != KeyCode::other && focused_text_box())
     return text(e);
-  if (!enabled_) return;
   switch (e.kind) {
     case K::touch_began: return touch_began(scene, e);
     case K::touch_moved:

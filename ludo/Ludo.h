@@ -163,7 +163,8 @@ class Ludo : public app::SqueezedScreen<Ludo> {
   void move_aside(engine::Sprite* token, int value);
 
   void bring_out(int seat, int k);
-  void choose(int seat, int k);
+  // False when the move does not fit.
+  bool choose(int seat, int k);
   void roll_touched(int seat);
   void stop_rings(int seat);
   void leave_for_chooser();

@@ -84,6 +84,7 @@ void Ludo::schedule_capture(int p) { schedule_once(kCapture[p], 0.1f); }
 
 void Ludo::start_walk_backs(int p) {
   for (int i = 1; i <= 4; ++i) {
+    if (walking_back(p, i)) continue;
     const int v = token_pos[p][i];
     if (is_safe_square(v)) continue;
     for (int j = 1; j <= 4; ++j)

@@ -28,11 +28,7 @@ bool Ludo::on_touch_began(const engine::Touch& touch) {
     }
     // A token is chosen only for a roll of this turn not yet moved.
     const bool roll_pending = dice[p]->opacity() == kRolled && steps_left > 0 && !moving(p);
-    if ((t->tag() == kIdle || t->tag() == kShared) && touch_state != 2 && roll_pending &&
-        fits(p, k, steps_left)) {
-      choose(p, k);
-      break;
-    }
+    if ((t->tag() == kIdle || t->tag() == kShared) && touch_state != 2 && roll_pending && choose(p, k)) break;
   }
   if (dice[p]->opacity() == kInPlay && dice[p]->bounding_box().contains(at)) roll_touched(p);
   if (home_button && home_button->bounding_box().contains(at)) {
@@ -80,15 +76,20 @@ void Ludo::bring_out(int p, int k) {
   schedule_once(&Ludo::touch_on, 1.0f);
 }
 
-void Ludo::choose(int p, int k) {
+// Any touch on a token takes back the mark of an automatic move; only a
+// token whose move fits then moves.
+bool Ludo::choose(int p, int k) {
   engine::Sprite* t = token(p, k);
+  if (t->tag() == kShared) t->set_tag(kIdle);
   for (int j = 1; j <= 4; ++j)
     if (token(p, j)->tag() == kMovable) token(p, j)->set_tag(kIdle);
+  if (!fits(p, k, steps_left)) return false;
   if (steps_left == 6) dice[p]->set_tag(kDiceNormal);
   stop_rings(p);
   t->set_tag(kChosen);
   schedule_once(&Ludo::touch_off, 0);
   start_move_ticks(p);
+  return true;
 }
 
 void Ludo::roll_touched(int p) {

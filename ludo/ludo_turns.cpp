@@ -196,7 +196,10 @@ void Ludo::seat_goes_out(int p) {
   bonus_turn[p] = 0;
   ++seats_finished;
   seat_place[p] = seats_finished;
-  if (engine::Sprite* c = crown[seats_finished]) c->set_position(path[seat_rules(p).crown_spot]);
+  // The last seat may still finish while the popup's delay runs; that place
+  // has no crown.
+  if (seats_finished < static_cast<int>(crown.size()))
+    if (engine::Sprite* c = crown[seats_finished]) c->set_position(path[seat_rules(p).crown_spot]);
   if (seats_finished == seat_count() - 1) {
     schedule_once(&Ludo::popup, seat_rules(p).popup_delay[seat_count() - 2]);
     return;

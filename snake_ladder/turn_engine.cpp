@@ -47,6 +47,11 @@ bool SnakeLadder::on_touch_began(const engine::Touch& touch) {
   touch_point = convert_to_node_space(touch.location);
   for (int i = 1; i <= MAX_PLAYER; ++i) {
     if (dice[i] && dice[i]->opacity() == 255 && dice[i]->bounding_box().contains(touch_point)) {
+      // Input that an earlier turn would give back comes from this roll
+      // now: otherwise the dice, still shown while it spins, could be rolled
+      // twice. The computer's dimmed dice cannot be touched, so its roll
+      // leaves the home button and back key answering.
+      unschedule(&SnakeLadder::TouchOn);
       start_roll(i);
       break;
     }
@@ -70,9 +75,6 @@ void SnakeLadder::start_roll(int player) {
   current_player = player;
   step_count[player] = 0;
   TouchOff();
-  // Input that an earlier turn would give back comes from this roll now:
-  // otherwise the dice, still shown while it spins, could be rolled twice.
-  unschedule(&SnakeLadder::TouchOn);
   schedule_once(&SnakeLadder::DiceAnim, kRollDelay);
 }
 

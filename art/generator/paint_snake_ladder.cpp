@@ -4,6 +4,7 @@
 
 #include "art/generator/painters.h"
 #include "art/generator/widgets.h"
+#include "art/snake_ladder_ends.h"
 
 namespace art::gen {
 namespace {
@@ -36,31 +37,12 @@ void board(Canvas& c, Numbers n) {
 
 void invisible_marker(Canvas& c, Numbers) { c.ring(c.centre(), 26, 2, {255, 255, 255, 40}); }
 
-// Where a snake's head and tail, or a ladder's foot and top, lie in its
-// picture, in design units from the picture's centre (y up), so that every
-// layout's placement joins its two squares.
-struct Span {
-  Point from, to;
-};
-constexpr std::array<Span, 5> kSnakes{{
-    {{97, 227.4f}, {-113, -192.6f}},
-    {{37.2f, 88.4f}, {-32.8f, -51.6f}},
-    {{-167, 337}, {183, -293}},
-    {{-61.6f, 102.8f}, {-61.6f, -37.2f}},
-    {{64.8f, 100.6f}, {64.8f, -39.4f}},
-}};
-constexpr std::array<Span, 5> kLadders{{
-    {{-33.4f, -158.8f}, {36.6f, 191.2f}},
-    {{-71.6f, -58.2f}, {68.4f, 81.8f}},
-    {{-33.8f, -57.2f}, {36.2f, 82.8f}},
-    {{68.2f, -89.8f}, {-71.8f, 120.2f}},
-    {{35.4f, -62}, {-34.6f, 78}},
-}};
-
-Point in_picture(const Canvas& c, Point offset) { return {c.width() / 2.0f + offset.x, c.height() / 2.0f - offset.y}; }
+Point in_picture(const Canvas& c, snake_ladder_art::End offset) {
+  return {c.width() / 2.0f + offset.x, c.height() / 2.0f - offset.y};
+}
 
 void snake(Canvas& c, Numbers n) {
-  const Span& s = kSnakes[static_cast<std::size_t>(n.first - 1)];
+  const auto& s = snake_ladder_art::kSnakeEnds[static_cast<std::size_t>(n.first - 1)];
   Point head = in_picture(c, s.from), tail = in_picture(c, s.to);
   Point along = tail - head;
   float length = std::sqrt(along.x * along.x + along.y * along.y);
@@ -87,7 +69,7 @@ void snake(Canvas& c, Numbers n) {
 }
 
 void ladder(Canvas& c, Numbers n) {
-  const Span& s = kLadders[static_cast<std::size_t>(n.first - 1)];
+  const auto& s = snake_ladder_art::kLadderEnds[static_cast<std::size_t>(n.first - 1)];
   Point foot = in_picture(c, s.from), top = in_picture(c, s.to);
   Point along = top - foot;
   float length = std::sqrt(along.x * along.x + along.y * along.y);

@@ -132,6 +132,46 @@ TEST_F(InputTest, GateOffBlocksTouchesKeysAndMenusEverywhere) {
   EXPECT_EQ(fired, 1);
 }
 
+// A focused name box hears no typing while the gate is off, so nothing is
+// stored while its screen fades out.
+TEST_F(InputTest, GateOffKeepsTypingEnterAndBackspaceFromAFocusedTextBox) {
+  struct Returns : engine::TextBoxDelegate {
+    int pressed = 0;
+    void editing_began(engine::TextBox*) override {}
+    void editing_ended(engine::TextBox*) override {}
+    void text_changed(engine::TextBox*, const std::string&) override {}
+    void return_pressed(engine::TextBox*) override { ++pressed; }
+  } returns;
+  auto box = std::make_shared<engine::TextBox>(engine::Size{200, 50}, "player_name_editbox.png");
+  box->set_text("Ann");
+  box->set_delegate(&returns);
+  box->set_position(400, 400);
+  scene_->add_child(box);
+  tap({400, 400});
+  ASSERT_EQ(events().focused_text_box(), box.get());
+  auto type = [this](const char* text) {
+    InputEvent e;
+    e.kind = InputEvent::Kind::text;
+    e.text = text;
+    events().queue(e);
+    frames(1);
+  };
+
+  events().set_enabled(false);
+  type("x");
+  key(KeyCode::backspace);
+  key(KeyCode::enter);
+  EXPECT_EQ(box->text(), "Ann");
+  EXPECT_EQ(returns.pressed, 0);
+
+  events().set_enabled(true);
+  type("Bo");
+  key(KeyCode::backspace);
+  key(KeyCode::enter);
+  EXPECT_EQ(box->text(), "B");
+  EXPECT_EQ(returns.pressed, 1);
+}
+
 TEST_F(InputTest, ListenersOfRemovedNodesHearNothing) {
   auto first = listening("first", true);
   engine::Node* kept = first.get();

@@ -125,6 +125,44 @@ TEST(JigsawPuzzle, ADropWithinTheMarkerSizeSnapsHomeAndOneBeyondGoesBackToTheTra
   }
 }
 
+// The snap pulse: down to 0.95 by 0.3 s, up to 1.1 by 0.4 s, then back to
+// 1.0 with a bounce, so the scale dips and rises again before it settles.
+TEST(JigsawPuzzle, APlacedPieceDipsSwellsAndBouncesBackToItsSize) {
+  auto run = jigsaw_test::puzzle(1);
+  run->add_events(flow::script(drag(3.5, 1, finger_for(home_of(1, 1)))));
+  run->run_until(3.6 + kFrameSlack);
+  const auto placed = first_time(*run, "sound Button_press.m4a", true);
+  ASSERT_TRUE(placed);
+  engine::Sprite* home = jigsaw_test::piece(flow::screen(*run), 1, 1).home;
+  ASSERT_TRUE(home);
+  struct Sample {
+    double after;
+    float scale;
+  };
+  std::vector<Sample> pulse;
+  while (run->time() < *placed + 0.7) {
+    run->run_until(run->time() + 1.0 / 60);
+    pulse.push_back({run->time() - *placed, home->scale_x()});
+  }
+  auto by_scale = [](const Sample& a, const Sample& b) { return a.scale < b.scale; };
+  const Sample low = *std::min_element(pulse.begin(), pulse.end(), by_scale);
+  const Sample high = *std::max_element(pulse.begin(), pulse.end(), by_scale);
+  EXPECT_NEAR(low.scale, 0.95f, 0.005f);
+  EXPECT_NEAR(low.after, 0.3, 2 * kFrameSlack);
+  EXPECT_NEAR(high.scale, 1.1f, 0.005f);
+  EXPECT_NEAR(high.after, 0.4, 2 * kFrameSlack);
+  EXPECT_FLOAT_EQ(pulse.back().scale, 1.0f);
+  // After the swell: a fall, then a rise of at least 0.005 later on.
+  bool bounced = false;
+  float lowest = high.scale;
+  for (const Sample& s : pulse) {
+    if (s.after <= high.after) continue;
+    lowest = std::min(lowest, s.scale);
+    if (s.scale > lowest + 0.005f) bounced = true;
+  }
+  EXPECT_TRUE(bounced) << "the scale only fell back to 1.0";
+}
+
 TEST(JigsawPuzzle, APiecePlacedDuringThePreviewStaysShown) {
   auto run = jigsaw_test::puzzle(1);
   engine::Node* screen = flow::screen(*run);

@@ -109,6 +109,50 @@ TEST(ShapePuzzleLevelScreen, NextSlidesToTheSecondPageWhereOpenLevelsAnswer) {
   EXPECT_EQ(running(*run), "Jigsaw_puzzle");
 }
 
+constexpr engine::Vec2 kNext{700.733948f, 238.627747f};
+constexpr engine::Vec2 kNextGone{1000.733948f, 238.627747f};
+constexpr engine::Vec2 kPrevious{70, 238.627747f};
+constexpr engine::Vec2 kPreviousGone{-70, 238.627747f};
+
+// Five Next taps walk to the last page, where Next leaves the screen; on
+// each promotion page the picture opens its own app; five Previous taps walk
+// back to the first page, where Previous leaves.
+TEST(ShapePuzzleLevelScreen, NextAndPreviousWalkTheSixPagesAndLeaveAtTheEnds) {
+  auto run = jigsaw_test::level_screen(1);
+  std::string events;
+  for (int page = 1; page <= 5; ++page) {
+    const double t = 0.6 * page;
+    events += tap(t, kNext);
+    if (page >= 2) events += tap(t + 0.55, {384, 512});
+  }
+  for (int page = 4; page >= 0; --page) events += tap(3.6 + 0.6 * (4 - page), kPrevious);
+  run->add_events(flow::script(events));
+  engine::Node* screen = flow::screen(*run);
+  auto* next = menu_test::find_item(screen, "Level-next_btn.png");
+  auto* previous = menu_test::find_item(screen, "Level-pre_btn.png");
+  engine::Node* pages = flow::page_layer(screen);
+  ASSERT_TRUE(next && previous && pages);
+  auto expect_page = [&](int page) {
+    EXPECT_NEAR(pages->position().x, -768.0f * static_cast<float>(page), 1e-2) << "page " << page;
+    EXPECT_EQ(next->parent()->position(), page == 5 ? kNextGone : kNext) << "page " << page;
+    EXPECT_EQ(previous->parent()->position(), page == 0 ? kPreviousGone : kPrevious) << "page " << page;
+  };
+  for (int page = 1; page <= 5; ++page) {
+    run->run_until(0.6 * page + 0.58);
+    expect_page(page);
+    if (page >= 2) {
+      auto calls = flow::trace_starting(*run, "host Game_");
+      ASSERT_EQ(calls.size(), static_cast<std::size_t>(page - 1)) << "page " << page;
+      EXPECT_EQ(calls.back(), "host Game_" + std::to_string(page - 1) + "_clicked") << "page " << page;
+    }
+  }
+  for (int page = 4; page >= 0; --page) {
+    run->run_until(3.6 + 0.6 * (4 - page) + 0.55);
+    expect_page(page);
+  }
+  EXPECT_EQ(running(*run), "ShapePuzzle_LevelScreen");
+}
+
 TEST(ShapePuzzleLevelScreen, BackKeyAnswersAfterOneSecondAndCutsToTheHub) {
   auto run = jigsaw_test::level_screen(1);
   run->add_events(flow::script("0.5 back\n1.2 back\n"));

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/render_texture.h"
 #include "platform/desktop/offscreen.h"
@@ -94,6 +96,41 @@ TEST_F(SnapshotPopup, CameraSavesARealPngAndPopsThePreviewIn) {
   EXPECT_NEAR(gate_on.back(), 4.5, kFrameSlack);
 }
 
+// Notes the names of the pictures a drawing is made of.
+class PictureNames final : public engine::Canvas {
+ public:
+  std::vector<std::string> names;
+  void picture(const std::string& name, engine::Size, const engine::Affine&, unsigned char,
+               engine::Color3) override {
+    names.push_back(name);
+  }
+  void rect(engine::Size, const engine::Affine&, engine::Color4) override {}
+  void text(const std::string&, const engine::TextStyle&, engine::Size, const engine::Affine&,
+            unsigned char) override {}
+  void soft_dot(engine::Vec2, float, const engine::Affine&, engine::Color4) override {}
+  void drawing(const std::shared_ptr<const engine::Drawing>&, engine::Size, const engine::Affine&,
+               unsigned char, engine::Color3) override {}
+  bool has(const std::string& name) const {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  }
+};
+
+TEST_F(SnapshotPopup, TheSnapshotShowsThePuzzleWithoutTheCameraButton) {
+  at(3.5, "tap 700 980");
+  run_->run_until(3.5 + 2 * kFrameSlack);
+  const engine::RenderTexture* snapshot = nullptr;
+  for (auto* s : flow::nodes_of<engine::Sprite>(popup_layer()))
+    if (s->texture()) snapshot = s->texture();
+  ASSERT_TRUE(snapshot && snapshot->drawing());
+  PictureNames drawn;
+  snapshot->drawing()->replay(drawn);
+  EXPECT_TRUE(drawn.has("JigsawView_Level1_hint.png"));
+  EXPECT_FALSE(drawn.has("Camera-Button.png"));
+  auto* camera = flow::find_sprite(screen(), "Camera-Button.png");
+  ASSERT_TRUE(camera);
+  EXPECT_TRUE(camera->visible()) << "shown again once the snapshot is taken";
+}
+
 TEST_F(SnapshotPopup, TheDimmerKeepsTapsFromThePuzzleAndCloseShrinksThePopupAway) {
   at(3.5, "tap 700 980");
   // A tray piece under the dimmer, then the close button.
@@ -118,6 +155,24 @@ TEST_F(SnapshotPopup, TheDimmerKeepsTapsFromThePuzzleAndCloseShrinksThePopupAway
   ASSERT_TRUE(dimmer);
   EXPECT_EQ(dimmer->opacity(), 150);
   EXPECT_EQ(flow::nodes_of<engine::MenuItem>(popup_layer()).size(), 6u);
+}
+
+// A second close while the popup shrinks starts the shrink again from where
+// it is: it swells back over 1.0 and is gone 0.6 s after the second close,
+// not 0.6 s after the first.
+TEST_F(SnapshotPopup, ASecondCloseRestartsTheShrink) {
+  at(3.5, "tap 700 980");
+  at(4.6, "tap 610 950");
+  at(4.9, "tap 610 950");
+  run_->run_until(4.9 + kFrameSlack);
+  ASSERT_EQ(flow::times_of(*run_, "sound Tap.mp3", true).size(), 2u);
+  const double second = flow::times_of(*run_, "sound Tap.mp3", true).back();
+  run_->run_until(second + 0.2);
+  EXPECT_NEAR(popup_layer()->scale_x(), 1.1f, 0.03f);
+  run_->run_until(second + 0.5);
+  EXPECT_GT(popup_layer()->scale_x(), 0.1f);
+  run_->run_until(second + 0.6 + 2 * kFrameSlack);
+  EXPECT_FLOAT_EQ(popup_layer()->scale_x(), 0.0f);
 }
 
 TEST_F(SnapshotPopup, SharingButtonsCallTheHostAndTheMenuButtonFadesToTheLevelScreen) {

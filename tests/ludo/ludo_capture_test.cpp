@@ -92,6 +92,25 @@ TEST(LudoCapture, TwoOwnTokensOnOneSquareArePushedApart) {
   EXPECT_EQ(m->ludo->whose_turn, 2);
 }
 
+// Seat 1's token 2 is on its way back (its walk-back too slow to move it
+// here) on a square with seat 2's token 3 when token 1's capture fires:
+// only the token that landed captures.
+TEST(LudoCapture, ATokenWalkingBackCapturesNothingWhenAnotherCaptureFires) {
+  auto m = start(2);
+  m->at(0.1);
+  m->place(1, 2, 30);
+  m->place(2, 3, 30);
+  m->ludo->schedule(&Ludo::cross_cookry1_2, 60.0f);
+  m->place(2, 2, 20);
+  move_three(*m, 17);
+  m->at(5.6 + kFrameSlack);
+  ASSERT_TRUE(m->ludo->walking_back(2, 2));
+  EXPECT_FALSE(m->ludo->walking_back(2, 3));
+  m->at(7.0);
+  EXPECT_EQ(m->ludo->token_pos[2][3], 30);
+  EXPECT_EQ(m->token(2, 3)->position(), m->ludo->path[30]);
+}
+
 // A token on its way back belongs to its walk-back: it is neither moved nor
 // chosen before it reaches the yard.
 TEST(LudoCapture, ATokenWalkingBackIsNotMovedByItsOwnSeat) {

@@ -132,6 +132,74 @@ TEST(LudoResult, ThreeSeatsRankTheFirstTwoInTheOrderTheyFinished) {
   EXPECT_EQ(m->ludo->result_crown[3]->scale_x(), 0);
 }
 
+void seat_out(ludo_test::Match& m, int seat, int place) {
+  for (int k = 1; k <= 4; ++k) bring_home(m, seat, k, ludo::seat_rules(seat).first_finish_slot + k - 1);
+  m.ludo->finished_count[seat] = 4;
+  m.ludo->seat_place[seat] = place;
+  m.ludo->seats_finished = place;
+  m.ludo->dice[seat]->set_tag(ludo::kDiceOut);
+  m.ludo->dice[seat]->set_opacity(ludo::kDone);
+}
+
+void one_to_go(ludo_test::Match& m, int seat, int last_square) {
+  for (int k = 1; k <= 3; ++k) bring_home(m, seat, k, ludo::seat_rules(seat).first_finish_slot + k - 1);
+  m.ludo->finished_count[seat] = 3;
+  m.ludo->finish_slot[seat] = ludo::seat_rules(seat).first_finish_slot + 3;
+  m.place(seat, 4, last_square);
+}
+
+// Seat 3 decides the match at 7.3 s (popup at 9.8 s); seat 1, the last in
+// play, still brings its last token home at 10.5 s. That fourth place has no
+// crown, and the board keeps its Menu button.
+TEST(LudoResult, TheLastSeatFinishingAfterTheDecisionLeavesCrownsAndMenuButtonInPlace) {
+  auto m = start(4);
+  m->at(0.1);
+  seat_out(*m, 2, 1);
+  seat_out(*m, 4, 2);
+  one_to_go(*m, 1, 77);
+  one_to_go(*m, 3, 108);
+  const engine::Vec2 menu_at = m->ludo->home_button->position();
+  m->dice.rolls = {1, 1, 1};
+  m->tap(2.0, kDice[1]);
+  m->tap(5.2, kDice[3]);
+  m->at(7.3 + kFrameSlack);
+  ASSERT_EQ(m->ludo->seats_finished, 3);
+  m->tap(8.4, kDice[1]);
+  m->at(11.0);
+  ASSERT_NE(m->ludo->result_layer, nullptr);
+  EXPECT_EQ(m->ludo->finished_count[1], 4);
+  EXPECT_EQ(m->ludo->seat_place[1], 4);
+  EXPECT_EQ(m->ludo->home_button->position(), menu_at);
+  EXPECT_TRUE(m->ludo->home_button->visible());
+  EXPECT_EQ(m->ludo->crown[3]->position(), m->ludo->path[503]);
+  EXPECT_NE(m->ludo->place_label[3], nullptr);
+  EXPECT_EQ(m->ludo->place_label[1], nullptr);
+}
+
+// The seat that decides a two-seat match sets the popup's delay.
+TEST(LudoResult, InATwoSeatMatchThePopupFollowsSeatOneAfterTwoAndAHalfAndSeatTwoAfterOne) {
+  struct Case {
+    int seat;
+    double decided;
+    double delay;
+  };
+  for (const Case& c : {Case{1, 4.1, 2.5}, Case{2, 6.8, 1.0}}) {
+    auto m = start(2);
+    m->at(0.1);
+    one_to_go(*m, c.seat, ludo::seat_rules(c.seat).finish_value - 1);
+    // Seat 1 has nothing to move when seat 2 is to decide: the turn passes.
+    m->dice.rolls = {1, 1};
+    m->tap(2.0, kDice[1]);
+    if (c.seat == 2) m->tap(4.7, kDice[2]);
+    m->at(c.decided + kFrameSlack);
+    ASSERT_EQ(m->ludo->seats_finished, 1) << c.seat;
+    m->at(c.decided + c.delay - kFrameSlack);
+    EXPECT_EQ(m->ludo->result_layer, nullptr) << c.seat;
+    m->at(c.decided + c.delay + kFrameSlack);
+    EXPECT_NE(m->ludo->result_layer, nullptr) << c.seat;
+  }
+}
+
 TEST(LudoResult, RetryStartsTheSameMatchAgainAndMenuLeadsToTheChooser) {
   struct Case {
     engine::Vec2 button;

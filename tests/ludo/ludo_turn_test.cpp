@@ -186,23 +186,16 @@ TEST(LudoTurn, EachSeatStepsItsOwnWayAroundAndIntoItsHomeColumn) {
   }
 }
 
-// Touching a token that cannot move keeps the automatic move; touching a
-// token before the seat has rolled moves nothing with an old roll.
+// Touching a token before the seat has rolled moves nothing with an old roll.
 TEST(LudoTurn, OnlyARollOfThisTurnMovesAChosenToken) {
   auto m = start(2);
   m->at(0.1);
   m->place(1, 1, 10);
-  m->place(1, 2, 78);
   m->place(2, 1, 30);
   m->dice.rolls = {3, 5};
   m->tap(2.0, kDice[1]);
-  m->tap(2.5, m->ludo->path[78]);
-  m->at(2.5 + kFrameSlack);
-  EXPECT_EQ(m->token(1, 1)->tag(), ludo::kMovable);
-  m->at(5.2);
-  EXPECT_EQ(m->ludo->token_pos[1][1], 13);
-  EXPECT_EQ(m->ludo->token_pos[1][2], 78);
   m->at(5.7);
+  EXPECT_EQ(m->ludo->token_pos[1][1], 13);
   ASSERT_EQ(m->ludo->whose_turn, 2);
 
   m->tap(8.0, m->ludo->path[30]);

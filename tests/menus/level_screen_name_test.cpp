@@ -166,6 +166,19 @@ TEST(LevelScreenName, HomeAndTheBackKeyLeaveForTheMainMenuKeepingTheNames) {
   EXPECT_EQ(gate_offs[1], gate_offs[0] + 1);
 }
 
+// The back key closes the gate while a name is still being typed: what is
+// typed and entered during the fade reaches no box and stores nothing.
+TEST(LevelScreenName, TypingDuringTheFadeOutStoresNothing) {
+  auto run = name_screen(2);
+  run->add_events(flow::script("0.5 tap 529 589\n0.8 text zoe\n1 back\n1.2 text xy\n1.3 enter\n"));
+  run->run_until(2.5);
+  for (const auto& l : run->output())
+    if (l.trace && l.text.rfind("store PLAYER_", 0) == 0) {
+      EXPECT_LT(l.time, 1.0) << l.text;
+    }
+  EXPECT_EQ(flow::running(*run), "Main_Screen");
+}
+
 TEST(LevelScreenName, ThePreviousButtonDoesNothing) {
   auto run = name_screen(2);
   engine::MenuItem* previous = menu_test::find_item(flow::screen(*run), "Previous-Button.png");

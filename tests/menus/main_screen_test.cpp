@@ -168,6 +168,11 @@ struct TitleCase {
   int title;
 };
 
+std::string name_of(const TitleCase& c) {
+  return "stored_" + (c.stored < 0 ? std::string("none") : std::to_string(c.stored)) + "_device_" + c.device;
+}
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << name_of(c); }
+
 class MainScreenTitle : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(MainScreenTitle, StoredLanguageFirstThenTheDeviceLanguage) {
@@ -195,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{-1, "ko", 9}, TitleCase{-1, "ru", 10}, TitleCase{-1, "es", 11},
                       TitleCase{-1, "it", 3}, TitleCase{-1, "nl", 3}, TitleCase{-1, "pt", 3},
                       TitleCase{7, "en", 7}, TitleCase{6, "de", 6}, TitleCase{1, "ja", 1},
-                      TitleCase{11, "en", 11}, TitleCase{12, "ja", 8}));
+                      TitleCase{11, "en", 11}, TitleCase{12, "ja", 8}),
+    [](const ::testing::TestParamInfo<TitleCase>& info) { return name_of(info.param); });
 
 // A tap at `dx` units right of the play button's box, level with its centre.
 std::unique_ptr<platform::HeadlessRun> tap_beside_play(float dx, Vec2& tapped) {
@@ -228,12 +234,15 @@ TEST(MainScreen, TheTouchMarkerWidensTheHitTestByHalfItsSize) {
 }
 
 struct GateCase {
+  const char* name;
   const char* point;
   const char* sound;
   const char* host_call;  // or nullptr
   const char* log;        // or nullptr
   double closed_for;
 };
+
+void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
 
 class MainScreenGate : public ::testing::TestWithParam<GateCase> {};
 
@@ -259,8 +268,10 @@ TEST_P(MainScreenGate, VideoAndTitleCloseTheGateForAWhile) {
   EXPECT_NEAR(*hub, press + c.closed_for + 0.1, kFrameSlack);
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, MainScreenGate,
-                         ::testing::Values(GateCase{kVideo, "Tap.mp3", "displayVideoAds", "Video_ad", 0.8},
-                                           GateCase{kTitle, "Moorvale_Title.mp3", nullptr, nullptr, 1.5}));
+INSTANTIATE_TEST_SUITE_P(
+    Both, MainScreenGate,
+    ::testing::Values(GateCase{"video", kVideo, "Tap.mp3", "displayVideoAds", "Video_ad", 0.8},
+                      GateCase{"title", kTitle, "Moorvale_Title.mp3", nullptr, nullptr, 1.5}),
+    [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

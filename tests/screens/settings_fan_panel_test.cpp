@@ -213,6 +213,11 @@ struct PressCase {
   std::vector<std::pair<double, float>> pulse;
 };
 
+std::string name_of(const PressCase& c) {
+  return std::string(c.panel) + "_button_" + std::to_string(c.button);
+}
+void PrintTo(const PressCase& c, std::ostream* os) { *os << name_of(c); }
+
 class FanPanelPressTest : public FanPanelTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(FanPanelPressTest, EachButtonPulsesAndActsAsItsClassSays) {
@@ -249,6 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressCase{
             "Setting_Playarea", 4, {"More_games"}, {"moreGames"}, 1, {{0.3, 0.5f}, {0.6, 1.0f}, {0.8, 1.0f}}},
         PressCase{"Baby_setting_panel", 5, {}, {"shareApp"}, 2, kShare},
-        PressCase{"Setting_Playarea", 5, {"SHARE IT"}, {"shareApp"}, 1, kShare}));
+        PressCase{"Setting_Playarea", 5, {"SHARE IT"}, {"shareApp"}, 1, kShare}),
+    [](const ::testing::TestParamInfo<PressCase>& info) { return name_of(info.param); });
 
 }  // namespace

@@ -82,12 +82,13 @@ TEST_F(SnakeLadderResult, ReplayStartsANewMatchWithTheSamePlayers) {
   random_.queued = {5, 2};
   tap(kReplayButton);
   run_until(5.1);
+  ASSERT_TRUE(old.popup_replay_item) << "no popup: the win failed";
   EXPECT_EQ(effects_named("Tap.mp3"), 1u);
   EXPECT_GT(old.popup_replay_item->scale_x(), 1) << "the button pulses";
   run_until(6.2);
   ASSERT_EQ(running_class(), "SnakeLadder");
   SnakeLadder* fresh = match();
-  ASSERT_TRUE(fresh);
+  ASSERT_TRUE(fresh && fresh->board_sprite && fresh->dice[2]);
   EXPECT_EQ(fresh->board_sprite->picture(), "SnakeLadderBoard_6.png");
   EXPECT_TRUE(logged("Rand_playArea=3"));
   EXPECT_EQ(fresh->dice[2]->opacity(), 150);

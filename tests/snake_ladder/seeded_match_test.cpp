@@ -53,4 +53,20 @@ TEST(SnakeLadderSeeded, TheSeedDecidesBoardLayoutAndRoll) {
   }
 }
 
+// Seed 1 against the computer: player 1's roll moves nothing, the computer
+// rolls at 3.98 s and input is back 1.2 s after the turn passed, while the
+// computer's dice still spins.
+TEST(SnakeLadderSeeded, TheHomeButtonAnswersDuringTheComputersRoll) {
+  platform::HeadlessOptions o;
+  o.start_class = "SnakeLadder";
+  o.seed = 1;
+  o.globals = {{"MAX_PLAYER", "2"}, {"IsComputerEnable", "1"}};
+  auto run = flow::start(o);
+  run->add_events(flow::script("1.0 tap 130 98\n5.0 tap 384 950\n"));
+  run->run_until(6.5);
+  auto chooser = flow::first_time(*run, "scene Snake_LevelScreen fade 1", true);
+  ASSERT_TRUE(chooser);
+  EXPECT_NEAR(*chooser, 5.0, flow::kFrameSlack);
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #include <array>
 #include <string>
 
+#include "art/generator/level_art.h"
 #include "art/generator/painters.h"
-#include "art/generator/puzzle_scenes.h"
 #include "art/generator/widgets.h"
 #include "art/level_homes.h"
 
@@ -25,28 +25,30 @@ void frame(Canvas& c, Numbers) {
   c.rounded_rect({16, 800}, {752, 1008}, 20, {255, 240, 210, 120});
 }
 
-// The hint picture is 740 x 752, centred at design (384, 639): its top-left
-// corner lies at (14, 9) of the window, counted from the top.
-constexpr Point kHintCorner{14, 9};
-constexpr float kWindowHeight = 1024;
+// The level's picture where its pieces cover it, transparent elsewhere, so
+// the preview and the solved board show the same picture.
+void hint(Canvas& c, Numbers n) {
+  const LevelArt& art = level_art(n.first, c.fonts());
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (art.cut.owner_at(x, y) >= 0) c.set_pixel(x, y, art.at(x, y));
+}
 
-void hint(Canvas& c, Numbers n) { paint_puzzle_scene(c, n.first, {0, 0}); }
-
-// Piece `piece` of a level: the square of the level's picture around the
-// piece's home, with a faint cut line, so the pieces assembled at their homes
-// make up the picture the hint shows.
+// The pixels of the level's picture that belong to the piece, placed so that
+// the picture's centre lies on the piece's home.
 void piece(Canvas& c, Numbers n) {
   if (n.first < 1 || n.first > jigsaw::kLevels || n.second < 1 || n.second > jigsaw::kPieces) return;
+  const LevelArt& art = level_art(n.first, c.fonts());
   const jigsaw::Home& home = jigsaw::kHomes[n.first - 1][n.second - 1];
-  // The piece's centre in window pixels counted from the top.
-  Point centre{static_cast<float>(home.x), kWindowHeight - static_cast<float>(home.y)};
-  paint_puzzle_scene(c, n.first, kHintCorner - (centre - c.centre()));
-  Rgba cut{60, 40, 20, 110};
-  float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  c.rect({0, 0}, {w, 2}, cut);
-  c.rect({0, h - 2}, {w, h}, cut);
-  c.rect({0, 2}, {2, h - 2}, cut);
-  c.rect({w - 2, 2}, {w, h - 2}, cut);
+  jigsaw::PicturePixel centre = jigsaw::picture_pixel(home.x, home.y);
+  int left = centre.x - c.width() / 2, top = centre.y - c.height() / 2;
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) {
+      int px = left + x, py = top + y;
+      if (px < 0 || py < 0 || px >= jigsaw::kPictureWidth || py >= jigsaw::kPictureHeight) continue;
+      if (art.cut.owner_at(px, py) == n.second - 1) c.set_pixel(x, y, art.at(px, py));
+    }
+  }
 }
 
 void app_icon(Canvas& c, Numbers) {

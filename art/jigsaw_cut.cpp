@@ -127,8 +127,10 @@ std::optional<EdgeFrame> frame_at(const std::vector<Point>& edge, float fraction
 // `radius` of `centre`; stops and answers false when a visit does.
 template <typename Visit>
 bool each_pixel_within(Point centre, float radius, Visit visit) {
-  int x0 = static_cast<int>(std::floor(centre.x - radius)), x1 = static_cast<int>(std::ceil(centre.x + radius));
-  int y0 = static_cast<int>(std::floor(centre.y - radius)), y1 = static_cast<int>(std::ceil(centre.y + radius));
+  int x0 = static_cast<int>(std::floor(centre.x - radius)),
+      x1 = static_cast<int>(std::ceil(centre.x + radius));
+  int y0 = static_cast<int>(std::floor(centre.y - radius)),
+      y1 = static_cast<int>(std::ceil(centre.y + radius));
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       float d = std::hypot(x + 0.5f - centre.x, y + 0.5f - centre.y);
@@ -229,7 +231,8 @@ void join_strays(Cut& cut, const Homes& homes, HalfSize half) {
     for (int x = 0; x < kPictureWidth; ++x) {
       if (cut.owner_at(x, y) < 0 || in_main(x, y)) continue;
       std::int8_t next = -1;
-      for (auto [nx, ny] : {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}}) {
+      for (auto [nx, ny] :
+           {std::pair{x + 1, y}, std::pair{x - 1, y}, std::pair{x, y + 1}, std::pair{x, y - 1}}) {
         if (!in_picture(nx, ny) || !in_main(nx, ny)) continue;
         std::int8_t neighbour = cut.owner[index(nx, ny)];
         if (in_box(homes[static_cast<std::size_t>(neighbour)], x, y, half)) next = neighbour;

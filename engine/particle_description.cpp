@@ -55,8 +55,10 @@ std::string joined(std::initializer_list<std::string_view> parts) {
 }
 
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && std::string_view(" \t\r\n").find(s.front()) != std::string_view::npos) s.remove_prefix(1);
-  while (!s.empty() && std::string_view(" \t\r\n").find(s.back()) != std::string_view::npos) s.remove_suffix(1);
+  while (!s.empty() && std::string_view(" \t\r\n").find(s.front()) != std::string_view::npos)
+    s.remove_prefix(1);
+  while (!s.empty() && std::string_view(" \t\r\n").find(s.back()) != std::string_view::npos)
+    s.remove_suffix(1);
   return s;
 }
 
@@ -89,7 +91,8 @@ bool parse_colour(const tinyxml2::XMLElement& value, ParticleColour& out) {
   std::array<int, 4> parts{};
   const tinyxml2::XMLElement* item = value.FirstChildElement();
   for (int& part : parts) {
-    if (!item || !is(*item, "integer") || !parse_whole(text_of(*item), part) || part < 0 || part > 255) return false;
+    if (!item || !is(*item, "integer") || !parse_whole(text_of(*item), part) || part < 0 || part > 255)
+      return false;
     item = item->NextSiblingElement();
   }
   if (item) return false;
@@ -121,7 +124,8 @@ std::string set_field(ParticleDescription& d, const Field& field, const tinyxml2
     if (parse_colour(value, d.*std::get<ColourField>(field.member))) return {};
     wanted = "an array of four integers 0-255 (r g b a)";
   }
-  return joined({"\"", field.key, "\" needs ", wanted, ", got <", value.Name(), "> \"", text_of(value), "\""});
+  return joined(
+      {"\"", field.key, "\" needs ", wanted, ", got <", value.Name(), "> \"", text_of(value), "\""});
 }
 
 std::string number_text(float value) {
@@ -138,7 +142,8 @@ void write_value(tinyxml2::XMLElement& dict, const ParticleDescription& d, const
   } else {
     const ParticleColour& c = d.*std::get<ColourField>(field.member);
     tinyxml2::XMLElement* array = dict.InsertNewChildElement("array");
-    for (unsigned char channel : {c.r, c.g, c.b, c.a}) array->InsertNewChildElement("integer")->SetText(channel);
+    for (unsigned char channel : {c.r, c.g, c.b, c.a})
+      array->InsertNewChildElement("integer")->SetText(channel);
   }
 }
 

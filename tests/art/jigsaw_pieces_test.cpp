@@ -70,7 +70,8 @@ struct Level {
   explicit Level(int level) : hint("JigsawView_Level" + std::to_string(level) + "_hint.png") {
     for (int i = 0; i < jigsaw::kPieces; ++i) {
       pieces.push_back(std::make_unique<Picture>(piece_name(level, i + 1)));
-      const jigsaw::Home& home = jigsaw::kHomes[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(i)];
+      const jigsaw::Home& home =
+          jigsaw::kHomes[static_cast<std::size_t>(level - 1)][static_cast<std::size_t>(i)];
       jigsaw::PicturePixel centre = jigsaw::picture_pixel(home.x, home.y);
       if (pieces.back()->ok())
         corners.push_back({centre.x - pieces.back()->width() / 2, centre.y - pieces.back()->height() / 2});
@@ -183,7 +184,8 @@ TEST(JigsawPieces, LongSharedEdgesCarryATab) {
       for (int x = 0; x + 1 < jigsaw::kPictureWidth; ++x)
         for (int n : {cut.owner_at(x + 1, y), cut.owner_at(x, y + 1)}) {
           int a = cut.owner_at(x, y);
-          if (a >= 0 && n >= 0 && a != n) ++edge[static_cast<std::size_t>(std::min(a, n))][static_cast<std::size_t>(std::max(a, n))];
+          if (a >= 0 && n >= 0 && a != n)
+            ++edge[static_cast<std::size_t>(std::min(a, n))][static_cast<std::size_t>(std::max(a, n))];
         }
     for (const jigsaw::Tab& t : cut.tabs)
       ++knobs[static_cast<std::size_t>(std::min(t.knob_piece, t.blank_piece))]

@@ -54,7 +54,8 @@ TEST(ParticleDescription, IsAPropertyListOfOneDictWithAKeyPerField) {
   std::string text = engine::write_particle_description(awkward());
   EXPECT_EQ(text.rfind("<?xml", 0), 0u);
   EXPECT_NE(text.find("<plist version=\"1.0\">"), std::string::npos);
-  EXPECT_NE(text.find("<key>particle_count</key>\n        <integer>137</integer>"), std::string::npos) << text;
+  EXPECT_NE(text.find("<key>particle_count</key>\n        <integer>137</integer>"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("<key>start_colour</key>\n        <array>\n            <integer>255</integer>"),
             std::string::npos);
 }
@@ -64,8 +65,9 @@ TEST(ParticleDescription, ReadsHandWrittenLayout) {
   text.insert(text.find("<plist"), "<!-- a burst -->\n");
   text = with_value(text, "speed", "<real> 123.456 </real>");
   text = with_value(text, "angle_variance", "<integer>180</integer>");
-  text = with_value(text, "start_colour", "<array><integer>255</integer><integer>0</integer>"
-                                          "<integer>17</integer><integer>128</integer></array>");
+  text = with_value(text, "start_colour",
+                    "<array><integer>255</integer><integer>0</integer>"
+                    "<integer>17</integer><integer>128</integer></array>");
   std::string error;
   auto back = engine::read_particle_description(text, error);
   ASSERT_TRUE(back.has_value()) << error;
@@ -108,26 +110,34 @@ TEST(ParticleDescription, RejectsBadInputWithAMessage) {
       {"<plist><dict/></plist>", "missing key \"duration\""},
       {with_value(good, "life", "<real>0</real>"), "\"life\" needs a number above 0, got <real> \"0\""},
       {with_value(good, "life", "<real>-1</real>"), "\"life\" needs a number above 0"},
-      {with_value(good, "speed", "<real>fast</real>"), "\"speed\" needs a number of 0 or more, got <real> \"fast\""},
-      {with_value(good, "speed", "<string>12</string>"), "\"speed\" needs a number of 0 or more, got <string>"},
+      {with_value(good, "speed", "<real>fast</real>"),
+       "\"speed\" needs a number of 0 or more, got <real> \"fast\""},
+      {with_value(good, "speed", "<string>12</string>"),
+       "\"speed\" needs a number of 0 or more, got <string>"},
       {with_value(good, "speed", "<real>12px</real>"), "\"speed\" needs a number of 0 or more"},
       {with_value(good, "angle", "<real>nan</real>"), "\"angle\" needs a number, got <real> \"nan\""},
       {with_value(good, "gravity_y", "<real>inf</real>"), "\"gravity_y\" needs a number"},
       {with_value(good, "gravity_y", "<real/>"), "\"gravity_y\" needs a number, got <real> \"\""},
-      {with_value(good, "particle_count", "<real>25</real>"), "\"particle_count\" needs an integer from 0 to 10000"},
+      {with_value(good, "particle_count", "<real>25</real>"),
+       "\"particle_count\" needs an integer from 0 to 10000"},
       {with_value(good, "particle_count", "<integer>2.5</integer>"), "\"particle_count\" needs an integer"},
       {with_value(good, "particle_count", "<integer>10001</integer>"), "\"particle_count\" needs an integer"},
-      {with_value(good, "particle_count", "<integer>99999999999</integer>"), "\"particle_count\" needs an integer"},
-      {with_value(good, "start_colour", "<array><integer>1</integer><integer>2</integer><integer>3</integer></array>"),
+      {with_value(good, "particle_count", "<integer>99999999999</integer>"),
+       "\"particle_count\" needs an integer"},
+      {with_value(good, "start_colour",
+                  "<array><integer>1</integer><integer>2</integer><integer>3</integer></array>"),
        "\"start_colour\" needs an array of four integers 0-255"},
-      {with_value(good, "start_colour", "<array><integer>1</integer><integer>2</integer><integer>3</integer>"
-                                        "<integer>256</integer></array>"),
+      {with_value(good, "start_colour",
+                  "<array><integer>1</integer><integer>2</integer><integer>3</integer>"
+                  "<integer>256</integer></array>"),
        "\"start_colour\" needs an array of four integers"},
-      {with_value(good, "end_colour", "<array><integer>1</integer><integer>2</integer><integer>3</integer>"
-                                      "<integer>4</integer><integer>5</integer></array>"),
+      {with_value(good, "end_colour",
+                  "<array><integer>1</integer><integer>2</integer><integer>3</integer>"
+                  "<integer>4</integer><integer>5</integer></array>"),
        "\"end_colour\" needs an array of four integers"},
-      {with_value(good, "end_colour_variance", "<array><integer>1</integer><integer>2</integer>"
-                                               "<integer>-3</integer><integer>4</integer></array>"),
+      {with_value(good, "end_colour_variance",
+                  "<array><integer>1</integer><integer>2</integer>"
+                  "<integer>-3</integer><integer>4</integer></array>"),
        "\"end_colour_variance\" needs an array of four integers"},
       {with_value(good, "end_colour", "<string>1 2 3 4</string>"), "\"end_colour\" needs an array"},
   };

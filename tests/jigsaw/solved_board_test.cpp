@@ -22,7 +22,8 @@ std::vector<std::uint32_t> frame_of(platform::HeadlessRun& run, platform::Offscr
   SDL_Surface* s = offscreen.pixels();
   std::vector<std::uint32_t> picture;
   for (int y = kTop; y < kTop + kHeight; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
     picture.insert(picture.end(), row + kLeft, row + kLeft + kWidth);
   }
   return picture;

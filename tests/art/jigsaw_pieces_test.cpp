@@ -117,6 +117,13 @@ TEST(JigsawPieces, PiecesAtTheirHomesMakeUpTheHintAndNeverOverlap) {
         visible += l.hint.at(x, y).a > 0;
       }
     }
+    // No pinholes: a left-out pixel is never surrounded by the picture.
+    int pinholes = 0;
+    for (int y = 1; y + 1 < jigsaw::kPictureHeight; ++y)
+      for (int x = 1; x + 1 < jigsaw::kPictureWidth; ++x)
+        pinholes += l.hint.at(x, y).a == 0 && l.hint.at(x - 1, y).a > 0 && l.hint.at(x + 1, y).a > 0 &&
+                    l.hint.at(x, y - 1).a > 0 && l.hint.at(x, y + 1).a > 0;
+    EXPECT_EQ(pinholes, 0);
     // Nothing of a piece shows beyond the picture's edges.
     int outside = 0;
     for (std::size_t i = 0; i < l.pieces.size(); ++i)

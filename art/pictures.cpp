@@ -84,7 +84,8 @@ constexpr std::array kFamilies{
     numbered("Ludo_Level-%d.png", 2, 4, 270, 340),
     // At scale 1.1 tile 4 stays above the Next button; tiles must not overlap.
     numbered("Snake_Level-%d.png", 1, 4, 300, 188),
-    picture("Level_lock.png", 80, 90),
+    // Hangs from a tile's centre and stops short of the caption below it.
+    picture("Level_lock.png", 80, 52),
     // Hidden at x -70 (as mirrored Previous too): at most 140 wide; fully
     // shown at x 700.
     picture("Level-next_btn.png", 130, 90),

@@ -21,6 +21,8 @@ struct TextStyle {
   // highlighted while all of it is selected.
   bool caret = false;
   bool selected = false;
+  // Text wider than its box is drawn smaller, so all of it shows.
+  bool fit_width = false;
 };
 
 // What nodes draw with. `world` maps the node's space, where its content is

@@ -37,7 +37,15 @@ Label::Label(std::string text, TextStyle style) : style_(std::move(style)) { set
 
 void Label::set_text(const std::string& text) {
   text_ = text;
-  set_content_size(measure(text_, style_.size));
+  Size measured = measure(text_, style_.size);
+  if (fitted_width_ > 0) measured.width = fitted_width_;
+  set_content_size(measured);
+}
+
+void Label::fit_to_width(float width) {
+  fitted_width_ = width;
+  style_.fit_width = width > 0;
+  set_text(text_);
 }
 
 void Label::draw(Canvas& canvas, const Affine& world) const {

@@ -21,6 +21,9 @@ class Label : public Node {
   const TextStyle& style() const { return style_; }
   void set_text_color(Color3 c) { style_.color = c; }
   void set_alignment(TextAlign a) { style_.align = a; }
+  // Keeps the label `width` wide whatever its text; a text wider than that is
+  // drawn smaller, so all of it shows inside.
+  void fit_to_width(float width);
   void draw(Canvas& canvas, const Affine& world) const override;
 
   static Size measure(const std::string& text, float font_size);
@@ -28,6 +31,7 @@ class Label : public Node {
  private:
   std::string text_;
   TextStyle style_;
+  float fitted_width_ = 0;
 };
 
 }  // namespace engine

@@ -110,6 +110,7 @@ void TextBox::draw(Canvas& canvas, const Affine& world) const {
     style.color = placeholder_color_;
   }
   style.align = TextAlign::left;
+  style.fit_width = true;
   style.caret = editing_;
   style.selected = editing_ && all_selected_ && !text_.empty();
   // The text keeps clear of the box's rim.

@@ -21,6 +21,8 @@ class TextBoxDelegate {
 
 // A one-line text-input box. A tap on it starts editing with the whole text
 // selected, so typing replaces it; Enter, or a tap elsewhere, ends editing.
+// A text too long for the box is drawn smaller, so all of it and the caret
+// stay inside.
 class TextBox : public Node {
  public:
   TextBox(Size size, std::string background_picture);

@@ -19,7 +19,9 @@ struct SeatLook {
   const char* dice_picture;
   Vec2 dice_at;
   Vec2 dice_anchor;
-  Vec2 name_offset;
+  // The middle of the coloured band along the yard's outer edge, where the
+  // seat's name stands clear of the white inner yard.
+  Vec2 name_at;
   const char* token_picture;
   const char* ring_picture;
   // Logged once per token made.
@@ -33,7 +35,7 @@ constexpr SeatLook kLooks[ludo::kSeats + 1] = {
      "dice_1.png",
      {197, 140},
      {0.6f, 1},
-     {-20, 45},
+     {171.5f, 182},
      "cookery_1.png",
      "animashon 1.png",
      nullptr},
@@ -42,7 +44,7 @@ constexpr SeatLook kLooks[ludo::kSeats + 1] = {
      "dice_2.png",
      {99, 888},
      {0.4f, 0},
-     {80, -40},
+     {171.5f, 842},
      "cookery_2.png",
      "animeshon 2.png",
      "second.."},
@@ -51,7 +53,7 @@ constexpr SeatLook kLooks[ludo::kSeats + 1] = {
      "dice_3.png",
      {541.74f, 886.38f},
      {0.4f, 0},
-     {60, -40},
+     {599.5f, 842},
      "cookery_3.png",
      "animeshon 3.png",
      "thired.."},
@@ -60,11 +62,14 @@ constexpr SeatLook kLooks[ludo::kSeats + 1] = {
      "dice_4.png",
      {656.55f, 140.61f},
      {0.6f, 1},
-     {-40, 45},
+     {599.5f, 182},
      "cookery_4.png",
      "animeshon 4.png",
      "fourth..."},
 };
+
+// A name longer than the yard's band is drawn smaller to fit it.
+constexpr float kNameWidth = 236;
 
 struct CrownPark {
   const char* picture;
@@ -135,10 +140,10 @@ void Ludo::build_name_labels() {
   for (int p = 1; p <= seat_count(); ++p) {
     auto label = engine::Label::create(app::stored_string(app::player_name_key(p)), "Marker Felt.ttf", 30);
     label->set_text_color({255, 255, 255});
+    label->fit_to_width(kNameWidth);
     const SeatLook& look = kLooks[p];
     const Vec2 f = app::window_factors();
-    label->set_position((look.dice_at.x + look.name_offset.x) * f.x,
-                        (look.dice_at.y + look.name_offset.y) * f.y);
+    label->set_position(look.name_at.x * f.x, look.name_at.y * f.y);
     // Seats across the board read their names from their own side.
     if (look.turned) label->set_scale(-1, -1);
     name_label[p] = label.get();

@@ -21,6 +21,8 @@ constexpr float kTokenLeftOfBox = 290;
 constexpr float kPromptLeftOfBox = 300;
 constexpr engine::Size kBoxSize{200, 50};
 constexpr std::size_t kNameMaxLength = 15;
+// Dark on the pale panel, so the prompts read easily.
+constexpr engine::Color3 kPromptInk{70, 35, 125};
 
 struct Match {
   int game_open;
@@ -75,6 +77,7 @@ void LevelScreen_NAME::add_seat(int seat) {
   engine::Vec2 f = app::window_factors();
   if (auto label = engine::Label::create("ENTER         NAME", "arial.ttf", 30)) {
     label->set_alignment(engine::TextAlign::left);
+    label->set_text_color(kPromptInk);
     label->set_scale(f.x, f.y);
     prompt_label[seat] = label.get();
     add_child(std::move(label), 10);

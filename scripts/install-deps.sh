@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core espeak-ng xvfb xauth
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk espeak-ng xvfb xauth
   libtinyxml2-dev
 )
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/layer.h"
@@ -23,6 +24,19 @@ inline std::unique_ptr<platform::HeadlessRun> start(platform::HeadlessOptions op
   std::string error;
   EXPECT_TRUE(run->launch(error)) << error;
   return run;
+}
+
+// `screen_class` as the first scene, over a store an earlier run left behind
+// (past the first start, the rate-us lock key at `lock_level`), with these
+// globals set.
+inline std::unique_ptr<platform::HeadlessRun> start_screen(
+    const std::string& screen_class, int lock_level,
+    std::vector<std::pair<std::string, std::string>> globals = {}) {
+  platform::HeadlessOptions o;
+  o.start_class = screen_class;
+  o.put_ints = {{"temp", 1}, {"chack_lock_level", lock_level}};
+  o.globals = std::move(globals);
+  return start(o);
 }
 
 // An input script written as the driver's file would be.

@@ -61,20 +61,28 @@ Rgba lighter(Rgba c, float amount) {
 
 Rgba with_alpha(Rgba c, std::uint8_t a) { return {c.r, c.g, c.b, a}; }
 
-Fonts::Fonts(std::string path) : path_(std::move(path)) {}
+Fonts::Fonts(Face default_face) : default_(default_face) {}
 
 Fonts::~Fonts() {
   std::lock_guard hold(font_library());
   for (auto& [key, font] : open_) TTF_CloseFont(font);
 }
 
-TTF_Font* Fonts::at(int size, int outline) {
-  auto key = std::make_pair(size, outline);
+TTF_Font* Fonts::at(const Face& face, int size, int outline) {
+  auto key = std::make_tuple(std::string(face.file), face.index, size, outline);
   if (auto found = open_.find(key); found != open_.end()) return found->second;
   std::lock_guard hold(font_library());
-  TTF_Font* font = TTF_OpenFont(path_.c_str(), size);
-  if (font && outline > 0) TTF_SetFontOutline(font, outline);
-  if (font) open_[key] = font;
+  TTF_Font* font = TTF_OpenFontIndex(face.file, size, face.index);
+  if (!font) return nullptr;
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  // Shaping joins Arabic letters and orders Devanagari vowel signs; it needs
+  // the script and direction told, as the text does not say them.
+  if (TTF_SetFontScriptName(font, face.script) != 0 ||
+      TTF_SetFontDirection(font, face.right_to_left ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR) != 0) {
+    TTF_CloseFont(font);
+    return nullptr;
+  }
+  open_[key] = font;
   return font;
 }
 
@@ -212,19 +220,20 @@ void Canvas::blit_text(SDL_Surface* glyphs, int left, int top, Rgba colour) {
 }
 
 void Canvas::text(std::string_view text, Point centre, int size, Rgba colour, float max_width, int outline_px,
-                  Rgba outline_colour) {
+                  Rgba outline_colour, const Face* face) {
   std::string s(text);
-  TTF_Font* font = fonts_.at(size, 0);
-  if (!font) throw std::runtime_error(std::string("cannot open the font: ") + TTF_GetError());
+  const Face& drawn_in = face ? *face : fonts_.default_face();
+  TTF_Font* font = fonts_.at(drawn_in, size, 0);
+  if (!font) throw std::runtime_error(std::string("cannot open the font ") + drawn_in.file + ": " + TTF_GetError());
   int w = 0, h = 0;
   TTF_SizeUTF8(font, s.c_str(), &w, &h);
   if (max_width > 0 && w > max_width && size > 6) {
     int smaller = std::max(6, static_cast<int>(size * max_width / w));
-    return this->text(text, centre, smaller, colour, max_width, outline_px, outline_colour);
+    return this->text(text, centre, smaller, colour, max_width, outline_px, outline_colour, face);
   }
   SDL_Color white{255, 255, 255, 255};
   if (outline_px > 0) {
-    if (SDL_Surface* back = TTF_RenderUTF8_Blended(fonts_.at(size, outline_px), s.c_str(), white)) {
+    if (SDL_Surface* back = TTF_RenderUTF8_Blended(fonts_.at(drawn_in, size, outline_px), s.c_str(), white)) {
       blit_text(back, static_cast<int>(std::lround(centre.x - back->w / 2.0f)),
                 static_cast<int>(std::lround(centre.y - back->h / 2.0f)), outline_colour);
       SDL_FreeSurface(back);

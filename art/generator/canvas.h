@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
+#include <tuple>
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -27,20 +27,31 @@ struct Point {
 Rgba lighter(Rgba c, float amount);
 Rgba with_alpha(Rgba c, std::uint8_t a);
 
-// The bold face at every size asked for, opened once.
+// A font file and how text in it is shaped: the face within a collection,
+// the script (an ISO 15924 tag such as "Arab") and the writing direction.
+struct Face {
+  const char* file = "";
+  int index = 0;
+  const char* script = "Latn";
+  bool right_to_left = false;
+};
+
+// Every face at every size asked for, opened once; text without a face of
+// its own is drawn in the default one.
 class Fonts {
  public:
-  explicit Fonts(std::string path);
+  explicit Fonts(Face default_face);
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
+  const Face& default_face() const { return default_; }
   // Null when the font file cannot be opened.
-  TTF_Font* at(int size, int outline);
+  TTF_Font* at(const Face& face, int size, int outline);
 
  private:
-  std::string path_;
-  std::map<std::pair<int, int>, TTF_Font*> open_;
+  Face default_;
+  std::map<std::tuple<std::string, int, int, int>, TTF_Font*> open_;
 };
 
 // A transparent RGBA picture with anti-aliased flat shapes. Coordinates are
@@ -72,9 +83,10 @@ class Canvas {
   void polygon(std::span<const Point> points, Rgba colour);
   void star(Point centre, float outer, float inner, int tips, float turn_degrees, Rgba colour);
   // Centred text, shrunk to max_width when wider; an outline of outline_px
-  // pixels in outline_colour is drawn behind it when outline_px > 0.
+  // pixels in outline_colour is drawn behind it when outline_px > 0. Drawn
+  // in `face`, or in the default face when none is given.
   void text(std::string_view text, Point centre, int size, Rgba colour, float max_width = 0, int outline_px = 0,
-            Rgba outline_colour = {0, 0, 0, 255});
+            Rgba outline_colour = {0, 0, 0, 255}, const Face* face = nullptr);
   // Punches a fully transparent rectangle (the phone's screen opening).
   void clear_rect(Point min, Point max);
   void turn_half();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/generator/canvas.h"
+#include "art/generator/languages.h"
 #include "art/generator/painters.h"
 #include "art/generator/particles.h"
 #include "art/generator/sounds.h"
@@ -25,7 +26,7 @@ namespace {
 // with the index of the picture it concerns, or an empty problem.
 std::pair<std::size_t, std::string> draw_share(const std::vector<std::string>& names, const std::string& folder,
                                                std::size_t first, std::size_t stride) {
-  art::gen::Fonts fonts(QM_GENERATOR_FONT);
+  art::gen::Fonts fonts(art::gen::Face{QM_GENERATOR_FONT});
   for (std::size_t i = first; i < names.size(); i += stride) {
     const std::string& name = names[i];
     try {
@@ -64,6 +65,7 @@ std::string generate(const std::string& folder) {
   if (!std::filesystem::exists(QM_GENERATOR_FONT)) {
     return std::string("font missing: ") + QM_GENERATOR_FONT + " (Debian package fonts-dejavu-core)";
   }
+  if (std::string problem = art::gen::check_language_faces(); !problem.empty()) return problem;
   std::size_t pictures = 0;
   if (std::string problem = draw_pictures(folder, pictures); !problem.empty()) return problem;
 

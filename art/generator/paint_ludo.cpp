@@ -40,6 +40,7 @@ constexpr std::array<Seat, 4> kSeats{{
 }};
 
 constexpr std::array<int, 4> kSafeSquares{9, 22, 35, 48};
+constexpr float kNameBand = 46;
 
 // The board picture is centred at (384, 512): its top-left corner is design (24, 875).
 Point on_board(Point design) { return {design.x - 24, 875 - design.y}; }
@@ -63,7 +64,10 @@ void board(Canvas& c, Numbers) {
     Point a = on_board(s.yard_min), b = on_board(s.yard_max);
     Point min{std::min(a.x, b.x), std::min(a.y, b.y)}, max{std::max(a.x, b.x), std::max(a.y, b.y)};
     c.rounded_rect(min, max, 18, seat_colour(seat));
-    c.rounded_rect(min + Point{26, 26}, max - Point{26, 26}, 14, colour::white);
+    // The band along the board's outer edge is wider: the seat's name stands in it.
+    bool name_below = seat == 1 || seat == 4;
+    c.rounded_rect(min + Point{26, name_below ? 26.0f : kNameBand}, max - Point{26, name_below ? kNameBand : 26.0f}, 14,
+                   colour::white);
     for (Point spot : s.yard) {
       c.circle(on_board(spot), 26, lighter(seat_colour(seat), 0.5f));
       c.ring(on_board(spot), 26, 4, seat_colour(seat));
@@ -135,7 +139,8 @@ void rolling_frame(Canvas& c, Numbers n) {
   for (int i = 0; i < 3; ++i) c.line(place(Point{-0.75f, -0.3f + i * 0.3f} * size), place(Point{-0.6f, -0.3f + i * 0.3f} * size), 3, with_alpha(colour::grey, 150));
 }
 
-void seat_token(Canvas& c, Numbers n) { token(c, c.centre(), 19.5f, seat_colour(n.first)); }
+// Clear of the picture's edge, so neither the token nor its shadow is cut.
+void seat_token(Canvas& c, Numbers n) { token(c, c.centre(), c.width() / 2.0f - 1.5f, seat_colour(n.first)); }
 
 void seat_ring(Canvas& c, int seat) {
   Point m = c.centre();

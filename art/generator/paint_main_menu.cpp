@@ -2,6 +2,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/generator/languages.h"
 #include "art/generator/painters.h"
 #include "art/generator/widgets.h"
 
@@ -23,12 +24,14 @@ void menu_background(Canvas& c, Numbers) {
   c.ellipse({384, 1080}, 560, 200, colour::grass);
 }
 
+// The game's name with a line telling what it is, in the language's own script.
 void language_title(Canvas& c, Numbers n) {
+  const Language& l = language(n.first);
   c.rounded_rect({8, 20}, {592, 240}, 60, {120, 60, 200, 255});
   c.rounded_rect({20, 30}, {580, 228}, 52, colour::orange);
-  caption(c, "Quenmarrow", {300, 105}, 78, 520, colour::yellow);
-  c.rounded_rect({190, 160}, {410, 210}, 25, with_alpha(colour::ink, 120));
-  caption(c, language_name(n.first), {300, 184}, 32, 200);
+  caption(c, "Quenmarrow", {300, 90}, 74, 500, colour::yellow);
+  c.rounded_rect({50, 140}, {550, 220}, 40, with_alpha(colour::ink, 120));
+  caption(c, l.tagline, {300, 179}, 46, 460, colour::white, &l.face);
 }
 
 // One face of the turning die: its outward normal and two in-plane axes.

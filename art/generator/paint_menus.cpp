@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/generator/languages.h"
 #include "art/generator/painters.h"
 #include "art/generator/widgets.h"
 
@@ -17,7 +18,10 @@ void close_button(Canvas& c, Numbers) {
   cross_icon(c, c.centre(), 42, colour::white);
 }
 
-void language_choice(Canvas& c, Numbers n) { pill_button(c, bright(n.first), language_name(n.first)); }
+void language_choice(Canvas& c, Numbers n) {
+  const Language& l = language(n.first);
+  pill_button(c, bright(n.first), l.own_name, &l.face);
+}
 
 void rate_panel(Canvas& c, Numbers) { panel(c, colour::cream, colour::pink); }
 
@@ -131,20 +135,21 @@ void snake_tile(Canvas& c, Numbers n) {
   c.rounded_rect({0, 5}, {w, h}, 30, lighter(bright(n.first + 1), -0.35f));
   c.rounded_rect({0, 0}, {w, h - 5}, 30, colour::white);
   c.rounded_rect({7, 7}, {w - 7, h - 12}, 24, bright(n.first + 1));
+  // The caption stands above the picture: a lock hangs from the tile's centre.
   if (n.first == 1) {
-    c.rounded_rect({100, 30}, {160, 80}, 10, colour::grey);
-    c.circle({117, 52}, 7, colour::red);
-    c.circle({143, 52}, 7, colour::red);
-    c.line({130, 30}, {130, 18}, 4, colour::grey);
-    token(c, {200, 55}, 24, seat_colour(1));
-    caption(c, "vs Computer", {w / 2, 130}, 34, w - 40);
+    c.rounded_rect({100, 105}, {160, 155}, 10, colour::grey);
+    c.circle({117, 127}, 7, colour::red);
+    c.circle({143, 127}, 7, colour::red);
+    c.line({130, 105}, {130, 93}, 4, colour::grey);
+    token(c, {200, 130}, 24, seat_colour(1));
+    caption(c, "vs Computer", {w / 2, 48}, 34, w - 40);
     return;
   }
-  players(c, n.first, {w / 2, 55}, 24);
-  caption(c, std::to_string(n.first) + " Players", {w / 2, 130}, 36, w - 40);
+  players(c, n.first, {w / 2, 130}, 24);
+  caption(c, std::to_string(n.first) + " Players", {w / 2, 48}, 36, w - 40);
 }
 
-void level_lock(Canvas& c, Numbers) { lock_icon(c, {40, 48}, 76, colour::gold, colour::grey); }
+void level_lock(Canvas& c, Numbers) { lock_icon(c, {40, 24}, 58, colour::gold, colour::grey); }
 
 void page_button(Canvas& c, bool right) {
   pill_button(c, colour::orange, "");

@@ -28,14 +28,8 @@ Rgba bright(int i) {
   return set[static_cast<std::size_t>(((i % 8) + 8) % 8)];
 }
 
-std::string_view language_name(int n) {
-  constexpr std::array<std::string_view, 11> names{"Arabic",  "Chinese",  "English", "French",  "German", "Hindi",
-                                                   "Italian", "Japanese", "Korean",  "Russian", "Spanish"};
-  return names[static_cast<std::size_t>(((n - 1) % 11 + 11) % 11)];
-}
-
-void caption(Canvas& c, std::string_view text, Point at, int size, float max_width, Rgba colour) {
-  c.text(text, at, size, colour, max_width, std::max(1, size / 12), with_alpha(colour::ink, 220));
+void caption(Canvas& c, std::string_view text, Point at, int size, float max_width, Rgba colour, const Face* face) {
+  c.text(text, at, size, colour, max_width, std::max(1, size / 12), with_alpha(colour::ink, 220), face);
 }
 
 void round_button(Canvas& c, Rgba face) {
@@ -47,14 +41,14 @@ void round_button(Canvas& c, Rgba face) {
   c.ellipse(m - Point{0, r * 0.42f}, r * 0.55f, r * 0.25f, with_alpha(colour::white, 70));
 }
 
-void pill_button(Canvas& c, Rgba face, std::string_view text) {
+void pill_button(Canvas& c, Rgba face, std::string_view text, const Face* text_face) {
   float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
   float r = h * 0.35f;
   c.rounded_rect({1, 3}, {w - 1, h - 1}, r, lighter(face, -0.35f));
   c.rounded_rect({1, 1}, {w - 1, h - 4}, r, colour::white);
   c.rounded_rect({5, 5}, {w - 5, h - 8}, r * 0.85f, face);
   c.rounded_rect({12, 8}, {w - 12, h * 0.38f}, r * 0.5f, with_alpha(colour::white, 60));
-  if (!text.empty()) caption(c, text, {w / 2, h / 2 - 2}, static_cast<int>(h * 0.42f), w - 24);
+  if (!text.empty()) caption(c, text, {w / 2, h / 2 - 2}, static_cast<int>(h * 0.42f), w - 24, colour::white, text_face);
 }
 
 void panel(Canvas& c, Rgba face, Rgba border) {
@@ -170,7 +164,8 @@ void arrow_icon(Canvas& c, Point at, float s, Rgba colour, bool right) {
 }
 
 void token(Canvas& c, Point at, float r, Rgba colour) {
-  c.circle(at + Point{0, r * 0.08f}, r * 0.98f, lighter(colour, -0.45f));
+  // The shadow below the token stays inside the radius too.
+  c.circle(at + Point{0, r * 0.06f}, r * 0.94f, lighter(colour, -0.45f));
   c.circle(at, r * 0.92f, colour::white);
   c.circle(at, r * 0.78f, colour);
   c.circle(at, r * 0.42f, lighter(colour, 0.35f));

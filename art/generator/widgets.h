@@ -17,15 +17,15 @@ constexpr Rgba sky{125, 205, 255}, grass{95, 195, 80}, brown{150, 95, 50}, gold{
 Rgba seat_colour(int seat);
 // A bright colour for item i of a set, cycling.
 Rgba bright(int i);
-// Language n (1 to 11) of the title pictures and the language buttons.
-std::string_view language_name(int n);
 
-// Captions are white with a dark outline so they read on any colour.
-void caption(Canvas& c, std::string_view text, Point at, int size, float max_width = 0, Rgba colour = colour::white);
+// Captions are white with a dark outline so they read on any colour; drawn
+// in `face`, or the default face when none is given.
+void caption(Canvas& c, std::string_view text, Point at, int size, float max_width = 0, Rgba colour = colour::white,
+             const Face* face = nullptr);
 
 // Buttons that fill the whole canvas.
 void round_button(Canvas& c, Rgba face);
-void pill_button(Canvas& c, Rgba face, std::string_view text);
+void pill_button(Canvas& c, Rgba face, std::string_view text, const Face* text_face = nullptr);
 void panel(Canvas& c, Rgba face, Rgba border);
 
 // Icons drawn in a square of side `size` around `at`.
@@ -43,7 +43,7 @@ void globe_icon(Canvas& c, Point at, float size, Rgba colour);
 void lock_icon(Canvas& c, Point at, float size, Rgba body, Rgba shackle);
 // Points right when `right`, else left.
 void arrow_icon(Canvas& c, Point at, float size, Rgba colour, bool right);
-// A token seen from above, filling a circle of `radius`.
+// A token seen from above with its shadow, within a circle of `radius`.
 void token(Canvas& c, Point at, float radius, Rgba colour);
 // A dice face with 1 to 6 pips in a square of side `size`.
 void dice_face(Canvas& c, Point at, float size, int pips);

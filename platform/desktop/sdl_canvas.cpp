@@ -107,8 +107,17 @@ void SdlCanvas::text(const std::string& text, const engine::TextStyle& style, en
   // Pixels per unit up the text: glyphs are drawn at the size they show.
   const float k = std::hypot(m.c, m.d);
   if (!(k > 0)) return;
-  const int px = std::clamp(static_cast<int>(std::lround(style.size * k)), 1, 512);
-  const Image image = bank_.text(style.font, px, text, style.align);
+  int px = std::clamp(static_cast<int>(std::lround(style.size * k)), 1, 512);
+  Image image = bank_.text(style.font, px, text, style.align);
+  if (style.fit_width) {
+    // The caret, when shown, needs room of its own after the text.
+    const float room = box.width * k - (style.caret ? 3 * std::max(2.0f, style.size * 0.06f * k) : 0);
+    // Glyphs do not shrink exactly in proportion: step down until it fits.
+    for (int tries = 0; image.texture && image.width > room && px > 1 && tries < 8; ++tries) {
+      px = std::max(1, std::min(px - 1, static_cast<int>(px * room / static_cast<float>(image.width))));
+      image = bank_.text(style.font, px, text, style.align);
+    }
+  }
   const float w = static_cast<float>(image.width) / k;
   const float h = static_cast<float>(image.texture ? image.height : bank_.line_height(style.font, px)) / k;
   float x = 0;

@@ -205,6 +205,36 @@ TEST(PictureTable, ButtonsKeepClearOfTheirNeighbours) {
   EXPECT_FALSE(rocked.intersects(box("Multi_Button.png", {662.542053f, 954.273621f})));
 }
 
+// A locked tile's padlock hangs from the tile's centre (anchor at its top
+// middle) and rocks by up to 4 degrees; the caption band, in the tile
+// picture's pixels from its top, is where the painters write the caption.
+struct LockedTile {
+  const char* picture;
+  Vec2 at;
+  float rest_scale, peak_scale;
+  float caption_top, caption_bottom;
+};
+
+TEST(PictureTable, PadlockKeepsClearOfTheLockedTilesCaption) {
+  const LockedTile tiles[] = {
+      {"Game_Level_3.png", {614, 471}, 0.7f, 0.8f, 250, 314},
+      {"Ludo_Level-4.png", {614, 471}, 0.7f, 0.8f, 250, 314},
+      {"Snake_Level-2.png", {575, 715}, 1.0f, 1.1f, 26, 70},
+  };
+  Rect lock = box("Level_lock.png", {0, 0}, 1, {0.5f, 1});
+  float lean = std::sin(4 * 3.14159265f / 180) * lock.size.width / 2;
+  for (const LockedTile& t : tiles) {
+    Rect hung{{t.at.x + lock.min_x(), t.at.y + lock.min_y() - lean}, {lock.size.width, lock.size.height + lean}};
+    art::PictureSize size = size_of(t.picture);
+    for (float scale : {t.rest_scale, t.peak_scale}) {
+      float top = t.at.y + (size.height / 2 - t.caption_top) * scale;
+      float bottom = t.at.y + (size.height / 2 - t.caption_bottom) * scale;
+      Rect caption{{t.at.x - size.width * scale / 2, bottom}, {size.width * scale, top - bottom}};
+      EXPECT_FALSE(hung.intersects(caption)) << t.picture << " at scale " << scale;
+    }
+  }
+}
+
 TEST(PictureTable, HiddenByPlacementMeansFullyOutsideTheWindow) {
   EXPECT_TRUE(outside_window(box("Level-pre_btn.png", {-70, 120})));
   EXPECT_TRUE(outside_window(box("Level-pre_btn.png", {-70, 238.627747f})));

@@ -1,0 +1,82 @@
+// Looks at the pixels of pictures the build generated.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kAssets = QM_ASSETS_DIR;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// The picture in RGBA32, or null when it cannot be read.
+Surface load(const std::string& name) {
+  Surface read(IMG_Load((kAssets + "/" + name).c_str()), SDL_FreeSurface);
+  if (!read) return {nullptr, SDL_FreeSurface};
+  return {SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface};
+}
+
+const Uint8* pixel(const SDL_Surface& s, int x, int y) {
+  return static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
+}
+
+bool white_ink(const Uint8* p) { return p[3] > 200 && p[0] > 220 && p[1] > 220 && p[2] > 220; }
+
+// Pixels of a band of rows that are white text in one picture and not in the
+// other; the captions are white whatever the button's colour.
+int differing_ink(const SDL_Surface& a, const SDL_Surface& b, int top, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < a.w; ++x) count += white_ink(pixel(a, x, y)) != white_ink(pixel(b, x, y));
+  return count;
+}
+
+TEST(GeneratedPictures, TokensKeepAClearEdgeSoTheirShadowIsNotCut) {
+  for (int seat = 1; seat <= 4; ++seat) {
+    std::string name = "cookery_" + std::to_string(seat) + ".png";
+    Surface token = load(name);
+    ASSERT_TRUE(token) << name << ": " << IMG_GetError();
+    int last_x = token->w - 1, last_y = token->h - 1;
+    for (int i = 0; i < token->w; ++i) {
+      EXPECT_EQ(pixel(*token, i, 0)[3], 0) << name << " top, x " << i;
+      EXPECT_EQ(pixel(*token, i, last_y)[3], 0) << name << " bottom, x " << i;
+    }
+    for (int i = 0; i < token->h; ++i) {
+      EXPECT_EQ(pixel(*token, 0, i)[3], 0) << name << " left, y " << i;
+      EXPECT_EQ(pixel(*token, last_x, i)[3], 0) << name << " right, y " << i;
+    }
+  }
+}
+
+// Every language writes its own line under the game's name and its own name
+// on its button, so no two titles' lines and no two buttons look alike.
+TEST(GeneratedPictures, EachLanguageHasItsOwnTitleLineAndButton) {
+  struct Set {
+    const char* format;
+    int top, bottom;  // the rows holding the language's text
+  };
+  for (Set set : {Set{"Language_title_%d.png", 150, 212}, Set{"Language_%d.png", 30, 100}}) {
+    std::vector<Surface> pictures;
+    char name[64];
+    for (int n = 1; n <= 11; ++n) {
+      std::snprintf(name, sizeof name, set.format, n);
+      pictures.push_back(load(name));
+      ASSERT_TRUE(pictures.back()) << name << ": " << IMG_GetError();
+    }
+    for (int a = 0; a < 11; ++a)
+      for (int b = a + 1; b < 11; ++b)
+        EXPECT_GT(differing_ink(*pictures[static_cast<std::size_t>(a)],
+                                *pictures[static_cast<std::size_t>(b)], set.top, set.bottom),
+                  300)
+            << set.format << " " << a + 1 << " and " << b + 1;
+  }
+}
+
+}  // namespace

@@ -148,8 +148,9 @@ constexpr std::array kFamilies{
     // Covers every piece of every level at its home, centred at (384, 639).
     numbered("JigsawView_Level%d_hint.png", 1, 50, 740, 752),
     // At scale 0.35 tray pieces 130 and 120 apart must not overlap, and the
-    // first one, at x 50, stays in the window.
-    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 1, 11, 200, 200),
+    // first one, at x 50, stays in the window. Even sizes: a piece centred on
+    // its whole-number home lies on whole pixels. Pieces are cut to fit.
+    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 1, 11, 284, 340),
     // Every hit box and the snap tolerance.
     picture("Icon-57.png", 57, 57),
     picture("Video_Ad.png", 110, 110),

@@ -1,8 +1,11 @@
 #include "engine/particle_description.h"
 
+#include <tinyxml2.h>
+
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <variant>
 
 namespace engine {
@@ -18,13 +21,14 @@ struct Field {
   std::string_view key;
   std::variant<FloatField, IntField, ColourField> member;
   Bound bound = Bound::any;
+  bool optional = false;
 };
 
 // More would stall the frame that emits them; a description asking for it is
 // broken, not ambitious.
 constexpr int kMaxParticles = 10000;
 
-const std::array<Field, 14> kFields{{
+const std::array<Field, 16> kFields{{
     {"duration", &ParticleDescription::duration, Bound::not_negative},
     {"particle_count", &ParticleDescription::particle_count, Bound::not_negative},
     {"life", &ParticleDescription::life, Bound::positive},
@@ -35,23 +39,36 @@ const std::array<Field, 14> kFields{{
     {"angle_variance", &ParticleDescription::angle_variance, Bound::not_negative},
     {"start_colour", &ParticleDescription::start_colour},
     {"end_colour", &ParticleDescription::end_colour},
+    {"start_colour_variance", &ParticleDescription::start_colour_variance, Bound::any, true},
+    {"end_colour_variance", &ParticleDescription::end_colour_variance, Bound::any, true},
     {"start_size", &ParticleDescription::start_size, Bound::not_negative},
     {"end_size", &ParticleDescription::end_size, Bound::not_negative},
     {"gravity_x", &ParticleDescription::gravity_x},
     {"gravity_y", &ParticleDescription::gravity_y},
 }};
 
+// Pieces appended one by one: GCC 12 warns falsely on chains of string +.
+std::string joined(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && std::string_view(" \t\r\n").find(s.front()) != std::string_view::npos)
+    s.remove_prefix(1);
+  while (!s.empty() && std::string_view(" \t\r\n").find(s.back()) != std::string_view::npos)
+    s.remove_suffix(1);
   return s;
 }
+
+std::string_view text_of(const tinyxml2::XMLElement& e) { return trim(e.GetText() ? e.GetText() : ""); }
 
 template <typename Number>
 bool parse_whole(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
   auto [at, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && at == end;
+  return !text.empty() && ec == std::errc{} && at == end;
 }
 
 bool within(double value, Bound bound) {
@@ -67,108 +84,135 @@ std::string_view bound_text(Bound bound) {
   return "a number";
 }
 
-bool parse_colour(std::string_view text, ParticleColour& out) {
+bool is(const tinyxml2::XMLElement& e, std::string_view name) { return name == e.Name(); }
+
+bool parse_colour(const tinyxml2::XMLElement& value, ParticleColour& out) {
+  if (!is(value, "array")) return false;
   std::array<int, 4> parts{};
+  const tinyxml2::XMLElement* item = value.FirstChildElement();
   for (int& part : parts) {
-    text = trim(text);
-    std::size_t space = text.find_first_of(" \t");
-    std::string_view word = text.substr(0, space);
-    if (word.empty() || !parse_whole(word, part) || part < 0 || part > 255) return false;
-    text = space == std::string_view::npos ? std::string_view{} : text.substr(space);
+    if (!item || !is(*item, "integer") || !parse_whole(text_of(*item), part) || part < 0 || part > 255)
+      return false;
+    item = item->NextSiblingElement();
   }
-  if (!trim(text).empty()) return false;
+  if (item) return false;
   out = {static_cast<unsigned char>(parts[0]), static_cast<unsigned char>(parts[1]),
          static_cast<unsigned char>(parts[2]), static_cast<unsigned char>(parts[3])};
   return true;
 }
 
 // Empty when the value was taken, else what was wrong with it.
-std::string set_field(ParticleDescription& d, const Field& field, std::string_view value) {
-  std::string wanted;
+std::string set_field(ParticleDescription& d, const Field& field, const tinyxml2::XMLElement& value) {
+  std::string_view wanted;
   if (auto* member = std::get_if<FloatField>(&field.member)) {
     float number = 0;
-    if (parse_whole(value, number) && within(number, field.bound)) {
+    bool numeric = is(value, "real") || is(value, "integer");
+    if (numeric && parse_whole(text_of(value), number) && within(number, field.bound)) {
       d.*(*member) = number;
       return {};
     }
     wanted = bound_text(field.bound);
   } else if (auto* member = std::get_if<IntField>(&field.member)) {
     int number = 0;
-    if (parse_whole(value, number) && within(number, field.bound) && number <= kMaxParticles) {
+    if (is(value, "integer") && parse_whole(text_of(value), number) && within(number, field.bound) &&
+        number <= kMaxParticles) {
       d.*(*member) = number;
       return {};
     }
-    wanted = "a whole number from 0 to " + std::to_string(kMaxParticles);
+    wanted = "an integer from 0 to 10000";
   } else {
     if (parse_colour(value, d.*std::get<ColourField>(field.member))) return {};
-    wanted = "four whole numbers 0-255 (r g b a)";
+    wanted = "an array of four integers 0-255 (r g b a)";
   }
-  return "\"" + std::string(field.key) + "\" needs " + wanted + ", got \"" + std::string(value) + "\"";
+  return joined(
+      {"\"", field.key, "\" needs ", wanted, ", got <", value.Name(), "> \"", text_of(value), "\""});
 }
 
-void append_float(std::string& out, float value) {
+std::string number_text(float value) {
   std::array<char, 32> buffer{};
   auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  out.append(buffer.data(), ec == std::errc{} ? end : buffer.data());
+  return std::string(buffer.data(), ec == std::errc{} ? end : buffer.data());
+}
+
+void write_value(tinyxml2::XMLElement& dict, const ParticleDescription& d, const Field& field) {
+  if (auto* member = std::get_if<FloatField>(&field.member)) {
+    dict.InsertNewChildElement("real")->SetText(number_text(d.*(*member)).c_str());
+  } else if (auto* member = std::get_if<IntField>(&field.member)) {
+    dict.InsertNewChildElement("integer")->SetText(d.*(*member));
+  } else {
+    const ParticleColour& c = d.*std::get<ColourField>(field.member);
+    tinyxml2::XMLElement* array = dict.InsertNewChildElement("array");
+    for (unsigned char channel : {c.r, c.g, c.b, c.a})
+      array->InsertNewChildElement("integer")->SetText(channel);
+  }
+}
+
+// The one "dict" under the "plist" root, or null with the reason.
+const tinyxml2::XMLElement* dict_of(const tinyxml2::XMLDocument& doc, std::string& error) {
+  const tinyxml2::XMLElement* root = doc.RootElement();
+  if (!root || !is(*root, "plist")) {
+    error = "not a property list: the root element must be <plist>";
+    return nullptr;
+  }
+  const tinyxml2::XMLElement* dict = root->FirstChildElement();
+  if (!dict || !is(*dict, "dict") || dict->NextSiblingElement()) {
+    error = "the <plist> must hold exactly one <dict>";
+    return nullptr;
+  }
+  return dict;
 }
 
 }  // namespace
 
 std::string write_particle_description(const ParticleDescription& d) {
-  std::string out;
+  tinyxml2::XMLDocument doc;
+  doc.InsertEndChild(doc.NewDeclaration());
+  tinyxml2::XMLElement* plist = doc.NewElement("plist");
+  plist->SetAttribute("version", "1.0");
+  doc.InsertEndChild(plist);
+  tinyxml2::XMLElement* dict = plist->InsertNewChildElement("dict");
   for (const Field& field : kFields) {
-    out += field.key;
-    out += '=';
-    if (auto* member = std::get_if<FloatField>(&field.member)) {
-      append_float(out, d.*(*member));
-    } else if (auto* member = std::get_if<IntField>(&field.member)) {
-      out += std::to_string(d.*(*member));
-    } else {
-      const ParticleColour& c = d.*std::get<ColourField>(field.member);
-      out += std::to_string(c.r) + ' ' + std::to_string(c.g) + ' ' + std::to_string(c.b) + ' ' + std::to_string(c.a);
-    }
-    out += '\n';
+    dict->InsertNewChildElement("key")->SetText(std::string(field.key).c_str());
+    write_value(*dict, d, field);
   }
-  return out;
+  tinyxml2::XMLPrinter printer;
+  doc.Print(&printer);
+  return printer.CStr();
 }
 
 std::optional<ParticleDescription> read_particle_description(std::string_view text, std::string& error) {
+  tinyxml2::XMLDocument doc;
+  if (doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+    error = joined({"not well-formed XML: ", doc.ErrorStr()});
+    return std::nullopt;
+  }
+  const tinyxml2::XMLElement* dict = dict_of(doc, error);
+  if (!dict) return std::nullopt;
   ParticleDescription d;
   std::array<bool, kFields.size()> seen{};
-  int line_number = 0;
-  while (!text.empty()) {
-    std::size_t newline = text.find('\n');
-    std::string_view line = trim(text.substr(0, newline));
-    text = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
-    ++line_number;
-    if (line.empty() || line.front() == '#') continue;
-
-    std::string where = "line " + std::to_string(line_number) + ": ";
-    std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-      error = where + "expected key=value, got \"" + std::string(line) + "\"";
+  for (const tinyxml2::XMLElement* key = dict->FirstChildElement(); key; key = key->NextSiblingElement()) {
+    const tinyxml2::XMLElement* value = key->NextSiblingElement();
+    if (!is(*key, "key") || !value || is(*value, "key")) {
+      error = joined({"expected a <key> and its value, got <", key->Name(), "> \"", text_of(*key), "\""});
       return std::nullopt;
     }
-    std::string_view key = trim(line.substr(0, equals));
     std::size_t index = 0;
-    while (index < kFields.size() && kFields[index].key != key) ++index;
-    if (index == kFields.size()) {
-      error = where + "unknown key \"" + std::string(key) + "\"";
-      return std::nullopt;
-    }
-    if (seen[index]) {
-      error = where + "\"" + std::string(key) + "\" appears twice";
+    while (index < kFields.size() && kFields[index].key != text_of(*key)) ++index;
+    std::string_view name = text_of(*key);
+    if (index == kFields.size() || seen[index]) {
+      error = joined({"\"", name, index == kFields.size() ? "\" is not a known key" : "\" appears twice"});
       return std::nullopt;
     }
     seen[index] = true;
-    if (std::string problem = set_field(d, kFields[index], trim(line.substr(equals + 1))); !problem.empty()) {
-      error = where + problem;
+    if (std::string problem = set_field(d, kFields[index], *value); !problem.empty()) {
+      error = problem;
       return std::nullopt;
     }
+    key = value;
   }
   for (std::size_t i = 0; i < kFields.size(); ++i) {
-    if (!seen[i]) {
-      error = "missing key \"" + std::string(kFields[i].key) + "\"";
+    if (!seen[i] && !kFields[i].optional) {
+      error = joined({"missing key \"", kFields[i].key, "\""});
       return std::nullopt;
     }
   }

@@ -48,6 +48,13 @@ ParticleSystem::ParticleSystem(std::string name, const ParticleDescription& desc
 
 float ParticleSystem::spread() { return static_cast<float>(random_.next_u32() / 4294967295.0 * 2.0 - 1.0); }
 
+ParticleColour ParticleSystem::varied(ParticleColour c, ParticleColour v) {
+  auto channel = [this](unsigned char value, unsigned char variance) {
+    return static_cast<unsigned char>(std::clamp(std::lround(value + variance * spread()), 0L, 255L));
+  };
+  return {channel(c.r, v.r), channel(c.g, v.g), channel(c.b, v.b), channel(c.a, v.a)};
+}
+
 void ParticleSystem::emit(int count) {
   for (int i = 0; i < count; ++i) {
     Particle p;
@@ -55,6 +62,8 @@ void ParticleSystem::emit(int count) {
     float speed = std::max(0.0f, d_.speed + d_.speed_variance * spread());
     float angle = (d_.angle + d_.angle_variance * spread()) * std::numbers::pi_v<float> / 180;
     p.velocity = {speed * std::cos(angle), speed * std::sin(angle)};
+    p.start_colour = varied(d_.start_colour, d_.start_colour_variance);
+    p.end_colour = varied(d_.end_colour, d_.end_colour_variance);
     particles_.push_back(p);
   }
   emitted_ += count;
@@ -84,7 +93,7 @@ void ParticleSystem::tick(float dt) {
 void ParticleSystem::draw(Canvas& canvas, const Affine& world) const {
   for (const Particle& p : particles_) {
     float t = std::clamp(p.age / p.life, 0.0f, 1.0f);
-    const ParticleColour &a = d_.start_colour, &b = d_.end_colour;
+    const ParticleColour &a = p.start_colour, &b = p.end_colour;
     Color4 c{mix(a.r, b.r, t), mix(a.g, b.g, t), mix(a.b, b.b, t), mix(a.a, b.a, t)};
     c.a = static_cast<unsigned char>(c.a * opacity() / 255);
     float diameter = d_.start_size + (d_.end_size - d_.start_size) * t;

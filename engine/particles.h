@@ -34,7 +34,10 @@ class ParticleSystem : public Node {
     Vec2 velocity;
     float age = 0;
     float life = 1;
+    ParticleColour start_colour;
+    ParticleColour end_colour;
   };
+  ParticleColour varied(ParticleColour colour, ParticleColour variance);
   void tick(float dt);
   void emit(int count);
   // Uniform in [-1, 1].

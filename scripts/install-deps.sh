@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk espeak-ng xvfb xauth
+  libtinyxml2-dev
 )
 
 missing=()

@@ -97,6 +97,19 @@ Canvas::Canvas(int width, int height, Fonts& fonts)
 
 Canvas::~Canvas() { SDL_FreeSurface(surface_); }
 
+Rgba Canvas::pixel(int x, int y) const {
+  const auto* px = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+  return {px[0], px[1], px[2], px[3]};
+}
+
+void Canvas::set_pixel(int x, int y, Rgba c) {
+  auto* px = static_cast<std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
+  px[0] = c.r;
+  px[1] = c.g;
+  px[2] = c.b;
+  px[3] = c.a;
+}
+
 void Canvas::blend(int x, int y, Rgba c, float coverage) {
   float sa = c.a / 255.0f * coverage;
   if (sa <= 0) return;

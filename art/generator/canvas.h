@@ -66,6 +66,11 @@ class Canvas {
   int width() const { return width_; }
   int height() const { return height_; }
   Point centre() const { return {width_ / 2.0f, height_ / 2.0f}; }
+  Fonts& fonts() const { return fonts_; }
+
+  // Pixels copied as they are, without blending; (x, y) must lie inside.
+  Rgba pixel(int x, int y) const;
+  void set_pixel(int x, int y, Rgba colour);
 
   void vertical_gradient(Rgba top, Rgba bottom);
   void rect(Point min, Point max, Rgba colour);

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 
+#include "art/generator/level_art.h"
 #include "art/generator/painters.h"
-#include "art/generator/puzzle_scenes.h"
 #include "art/generator/widgets.h"
 #include "art/level_homes.h"
 
@@ -25,28 +28,30 @@ void frame(Canvas& c, Numbers) {
   c.rounded_rect({16, 800}, {752, 1008}, 20, {255, 240, 210, 120});
 }
 
-// The hint picture is 740 x 752, centred at design (384, 639): its top-left
-// corner lies at (14, 9) of the window, counted from the top.
-constexpr Point kHintCorner{14, 9};
-constexpr float kWindowHeight = 1024;
+// The level's picture where its pieces cover it, transparent elsewhere, so
+// the preview and the solved board show the same picture.
+void hint(Canvas& c, Numbers n) {
+  const LevelArt& art = level_art(n.first, c.fonts());
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x)
+      if (art.cut.owner_at(x, y) >= 0) c.set_pixel(x, y, art.at(x, y));
+}
 
-void hint(Canvas& c, Numbers n) { paint_puzzle_scene(c, n.first, {0, 0}); }
-
-// Piece `piece` of a level: the square of the level's picture around the
-// piece's home, with a faint cut line, so the pieces assembled at their homes
-// make up the picture the hint shows.
+// The pixels of the level's picture that belong to the piece, placed so that
+// the picture's centre lies on the piece's home.
 void piece(Canvas& c, Numbers n) {
   if (n.first < 1 || n.first > jigsaw::kLevels || n.second < 1 || n.second > jigsaw::kPieces) return;
+  const LevelArt& art = level_art(n.first, c.fonts());
   const jigsaw::Home& home = jigsaw::kHomes[n.first - 1][n.second - 1];
-  // The piece's centre in window pixels counted from the top.
-  Point centre{static_cast<float>(home.x), kWindowHeight - static_cast<float>(home.y)};
-  paint_puzzle_scene(c, n.first, kHintCorner - (centre - c.centre()));
-  Rgba cut{60, 40, 20, 110};
-  float w = static_cast<float>(c.width()), h = static_cast<float>(c.height());
-  c.rect({0, 0}, {w, 2}, cut);
-  c.rect({0, h - 2}, {w, h}, cut);
-  c.rect({0, 2}, {2, h - 2}, cut);
-  c.rect({w - 2, 2}, {w, h - 2}, cut);
+  jigsaw::PicturePixel centre = jigsaw::picture_pixel(home.x, home.y);
+  int left = centre.x - c.width() / 2, top = centre.y - c.height() / 2;
+  for (int y = 0; y < c.height(); ++y) {
+    for (int x = 0; x < c.width(); ++x) {
+      int px = left + x, py = top + y;
+      if (px < 0 || py < 0 || px >= jigsaw::kPictureWidth || py >= jigsaw::kPictureHeight) continue;
+      if (art.cut.owner_at(px, py) == n.second - 1) c.set_pixel(x, y, art.at(px, py));
+    }
+  }
 }
 
 void app_icon(Canvas& c, Numbers) {
@@ -119,16 +124,59 @@ void level_screen_background(Canvas& c, Numbers) {
   }
 }
 
-void level_button(Canvas& c, int level, bool open) {
-  Rgba face = open ? bright(level) : colour::grey;
+// The level's picture shrunk into the box from `min` to `max` over what is
+// drawn there, each pixel the mean of the picture pixels it covers, inside
+// rounded corners of `radius`.
+void small_view(Canvas& c, const LevelArt& art, Point min, Point max, float radius) {
+  Point size = max - min;
+  for (int y = static_cast<int>(min.y); y < static_cast<int>(max.y); ++y) {
+    for (int x = static_cast<int>(min.x); x < static_cast<int>(max.x); ++x) {
+      float qx = std::max(std::fabs(x + 0.5f - (min.x + max.x) / 2) - size.x / 2 + radius, 0.0f);
+      float qy = std::max(std::fabs(y + 0.5f - (min.y + max.y) / 2) - size.y / 2 + radius, 0.0f);
+      float inside = std::clamp(radius + 0.5f - std::hypot(qx, qy), 0.0f, 1.0f);
+      int x0 = static_cast<int>((x - min.x) * jigsaw::kPictureWidth / size.x);
+      int x1 = static_cast<int>((x + 1 - min.x) * jigsaw::kPictureWidth / size.x);
+      int y0 = static_cast<int>((y - min.y) * jigsaw::kPictureHeight / size.y);
+      int y1 = static_cast<int>((y + 1 - min.y) * jigsaw::kPictureHeight / size.y);
+      float sum[4] = {0, 0, 0, 0};
+      for (int py = y0; py < y1; ++py)
+        for (int px = x0; px < x1; ++px) {
+          Rgba p = art.at(px, py);
+          float a = p.a / 255.0f;
+          sum[0] += p.r * a, sum[1] += p.g * a, sum[2] += p.b * a, sum[3] += a;
+        }
+      float cover = inside * sum[3] / static_cast<float>((x1 - x0) * (y1 - y0));
+      if (cover <= 0) continue;
+      Rgba under = c.pixel(x, y);
+      auto mix = [&](float picture, std::uint8_t below) {
+        return static_cast<std::uint8_t>(std::lround(picture / sum[3] * cover + below * (1 - cover)));
+      };
+      c.set_pixel(x, y, {mix(sum[0], under.r), mix(sum[1], under.g), mix(sum[2], under.b), under.a});
+    }
+  }
+}
+
+void level_frame(Canvas& c, Rgba face) {
   c.rounded_rect({0, 4}, {108, 108}, 22, lighter(face, -0.35f));
   c.rounded_rect({0, 0}, {108, 104}, 22, colour::white);
   c.rounded_rect({6, 6}, {102, 98}, 18, face);
-  caption(c, std::to_string(level), {54, open ? 52.0f : 42.0f}, 44, 90);
-  if (!open) lock_icon(c, {54, 80}, 30, colour::gold, colour::white);
 }
-void level_open(Canvas& c, Numbers n) { level_button(c, n.first, true); }
-void level_locked(Canvas& c, Numbers n) { level_button(c, n.first, false); }
+
+// An open level shows a small view of its picture and its number on a tag.
+void level_open(Canvas& c, Numbers n) {
+  Rgba face = bright(n.first);
+  level_frame(c, face);
+  small_view(c, level_art(n.first, c.fonts()), {6, 6}, {102, 98}, 18);
+  c.rounded_rect({26, 62}, {82, 96}, 16, face);
+  caption(c, std::to_string(n.first), {54, 78}, 30, 52);
+}
+
+// A locked level stays grey with its padlock; its picture is a surprise.
+void level_locked(Canvas& c, Numbers n) {
+  level_frame(c, colour::grey);
+  caption(c, std::to_string(n.first), {54, 42}, 44, 90);
+  lock_icon(c, {54, 80}, 30, colour::gold, colour::white);
+}
 
 void home(Canvas& c, Numbers) {
   round_button(c, colour::blue);

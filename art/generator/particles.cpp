@@ -14,22 +14,28 @@ struct Burst {
   engine::ParticleDescription description;
 };
 
-engine::ParticleDescription make(float duration, int count, float life, float life_variance, float speed,
-                         float speed_variance, float angle, float angle_variance, engine::ParticleColour from,
-                         engine::ParticleColour to, float start_size, float end_size, float gravity_y) {
-  return {duration, count, life, life_variance, speed, speed_variance, angle, angle_variance,
-          from,     to,    start_size, end_size, 0, gravity_y};
-}
-
+// One row per description, in the order of the fields.
+// clang-format off
 const std::array<Burst, 3> kBursts{{
     // A ring: every particle at once, all at one speed, in every direction.
-    {"ExplodingRing.plist", make(0, 80, 0.8f, 0.1f, 260, 10, 90, 180, {255, 210, 60, 255}, {255, 80, 40, 0}, 22, 6, 0)},
+    {"ExplodingRing.plist",
+     {.duration = 0, .particle_count = 80, .life = 0.8f, .life_variance = 0.1f, .speed = 260, .speed_variance = 10,
+      .angle = 90, .angle_variance = 180, .start_colour = {255, 210, 60, 255}, .end_colour = {255, 80, 40, 0},
+      .start_size = 22, .end_size = 6}},
     // Stars spreading from a point and drifting down.
     {"expandingstars.plist",
-     make(0.3f, 60, 1.2f, 0.4f, 150, 80, 90, 180, {255, 255, 150, 255}, {255, 140, 220, 0}, 26, 4, -60)},
-    // Fireworks: shot upwards for a while, falling back.
-    {"yanhua.plist", make(1.5f, 150, 1.6f, 0.5f, 220, 90, 90, 60, {255, 90, 90, 255}, {90, 160, 255, 0}, 20, 2, -200)},
+     {.duration = 0.3f, .particle_count = 60, .life = 1.2f, .life_variance = 0.4f, .speed = 150, .speed_variance = 80,
+      .angle = 90, .angle_variance = 180, .start_colour = {255, 255, 150, 255}, .end_colour = {255, 140, 220, 0},
+      .start_size = 26, .end_size = 4, .gravity_y = -60}},
+    // The puzzle's reward: big confetti of every colour shot up over the
+    // board, raining back down. Each channel varies widely, kept off the dark end.
+    {"yanhua.plist",
+     {.duration = 1.2f, .particle_count = 420, .life = 2.4f, .life_variance = 0.6f, .speed = 440, .speed_variance = 170,
+      .angle = 100, .angle_variance = 65, .start_colour = {170, 160, 160, 255}, .end_colour = {180, 170, 170, 40},
+      .start_colour_variance = {85, 95, 95, 0}, .end_colour_variance = {75, 85, 85, 0},
+      .start_size = 44, .end_size = 20, .gravity_y = -330}},
 }};
+// clang-format on
 
 }  // namespace
 

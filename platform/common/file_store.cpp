@@ -198,7 +198,8 @@ bool write_all(int fd, std::string_view data) {
 // The rename is durable only once the folder entry itself is on disk.
 // Empty on success, else the reason.
 std::string sync_folder(const std::string& file) {
-  std::string folder = fs::path(file).parent_path().string();
+  // A path, not a string: GCC 12 at -O3 warns falsely on assigning "." to one.
+  fs::path folder = fs::path(file).parent_path();
   if (folder.empty()) folder = ".";
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return last_error();

@@ -303,14 +303,13 @@ TEST(PictureTable, RingChildSitsOnTheTokenCentre) {
 }
 
 TEST(PictureTable, PuzzlePicturesFitTheirPlaces) {
-  // Every home position lies in x 114..645, y 379..915; a full piece there
-  // stays under the hint and in the window.
+  // Every home position lies in x 114..645, y 379..915, under the hint. A
+  // piece picture is padded with transparency past the hint's edges; that
+  // its visible pixels stay inside the hint is checked on the generated
+  // pieces (JigsawPieces).
   Rect hint = box("JigsawView_Level1_hint.png", {384, 639});
-  for (Vec2 home : {Vec2{114, 379}, Vec2{645, 379}, Vec2{114, 915}, Vec2{645, 915}}) {
-    Rect piece = box("JigsawView_Level1_shape_1.png", home);
-    EXPECT_TRUE(covers(hint, piece)) << home.x << "," << home.y;
-    EXPECT_TRUE(covers(kWindow, piece)) << home.x << "," << home.y;
-  }
+  for (Vec2 home : {Vec2{114, 379}, Vec2{645, 379}, Vec2{114, 915}, Vec2{645, 915}})
+    EXPECT_TRUE(hint.contains(home)) << home.x << "," << home.y;
   // The phone picture around the 384 x 696.32 preview.
   Rect preview{{384 - 192, 540 - 348.16f}, {384, 696.32f}};
   EXPECT_TRUE(covers(box("IPhone_6S_Rose_Gold.png", {384, 550}, 0.55f), preview));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <vector>
 
 #include "engine/particle_description.h"
@@ -92,6 +93,35 @@ TEST_F(ParticlesTest, EmitsOverItsDurationFadesAndRemovesItselfWhenTheLastDies) 
   EXPECT_EQ(p->parent(), nullptr);
   EXPECT_TRUE(p->finished());
   EXPECT_EQ(p->live_particles(), 0u);
+}
+
+TEST_F(ParticlesTest, ColourVarianceGivesEachParticleItsOwnColourWithinItsRange) {
+  struct Case {
+    engine::ParticleColour variance;
+    std::size_t least_reds;
+  };
+  for (const Case& c : {Case{{50, 0, 55, 0}, 20}, Case{{0, 0, 0, 0}, 1}}) {
+    engine::ParticleDescription d = burst();
+    d.duration = 0;
+    d.particle_count = 200;
+    d.start_colour = {100, 150, 200, 255};
+    d.start_colour_variance = c.variance;
+    auto p = std::make_shared<engine::ParticleSystem>("Confetti.plist", d, 5);
+    scene_->add_child(p);
+    frames(1);
+    // Emitted this frame: every dot still shows its start colour.
+    std::vector<Dot> dots = dots_of(*p);
+    ASSERT_EQ(dots.size(), 200u);
+    std::set<int> reds;
+    for (const Dot& dot : dots) {
+      EXPECT_NEAR(dot.colour.r, 100, c.variance.r);
+      EXPECT_EQ(dot.colour.g, 150);
+      EXPECT_NEAR(dot.colour.b, 200, c.variance.b);
+      reds.insert(dot.colour.r);
+    }
+    EXPECT_GE(reds.size(), c.least_reds);
+    EXPECT_LE(reds.size(), c.variance.r * 2u + 1);
+  }
 }
 
 TEST_F(ParticlesTest, MadeFromTheDescriptionFileInTheAssetFolder) {

@@ -18,25 +18,16 @@ using engine::Vec2;
 using flow::first_time;
 using flow::kFrameSlack;
 using jigsaw_test::drag;
+using jigsaw_test::finger_for;
+using jigsaw_test::solve;
 using jigsaw_test::tray_place;
 
 constexpr Vec2 kParked{12000, 12000};
-
-// The finger that puts the drag marker (10 above it) on `at`.
-Vec2 finger_for(Vec2 at) { return {at.x, at.y - 10}; }
 
 Vec2 home_of(int level, int i) { return *jigsaw::home_position(level, i); }
 
 std::size_t count(const platform::HeadlessRun& run, const std::string& trace_line) {
   return flow::times_of(run, trace_line, true).size();
-}
-
-// Drags every piece of `level` home, one every 0.2 s from 0.1 s.
-std::string solve(int level) {
-  std::string script;
-  for (int i = 1; i <= jigsaw::kPieces; ++i)
-    script += drag(0.1 + 0.2 * (i - 1), i, finger_for(home_of(level, i)));
-  return script;
 }
 
 TEST(LevelTable, HoldsElevenHomesPerLevelAndNothingOutside) {

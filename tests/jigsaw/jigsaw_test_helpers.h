@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/sprite.h"
+#include "jigsaw/level_table.h"
 #include "tests/flow_helpers.h"
 
 // Starting the puzzle screens over a stored progress, and finding a piece's
@@ -45,6 +46,17 @@ inline std::string drag(double t, int i, engine::Vec2 finger) {
   for (int k = 0; k < 3; ++k) std::snprintf(times[k], sizeof times[k], "%.3f", t + 0.05 * k);
   return std::string(times[0]) + " down " + point(tray_place(i)) + "\n" + times[1] + " move " +
          point(finger) + "\n" + times[2] + " up " + point(finger) + "\n";
+}
+
+// The finger that puts the drag marker (10 above it) on `at`.
+inline engine::Vec2 finger_for(engine::Vec2 at) { return {at.x, at.y - 10}; }
+
+// Drags every piece of `level` home, one every 0.2 s from `from`.
+inline std::string solve(int level, double from = 0.1) {
+  std::string script;
+  for (int i = 1; i <= jigsaw::kPieces; ++i)
+    script += drag(from + 0.2 * (i - 1), i, finger_for(*jigsaw::home_position(level, i)));
+  return script;
 }
 
 // The three pictures of piece i: full size at home, small in the tray, full

@@ -67,9 +67,13 @@ float mean_difference(const std::vector<float>& a, const std::vector<float>& b) 
   return total / static_cast<float>(a.size());
 }
 
-// The share of a region's visible pixels taken by its commonest colour, with
-// colours that differ by less than the eye notices counted as one.
-float commonest_share(const Picture& p, int x0, int y0, int x1, int y1) {
+struct ColourShare {
+  float commonest = 1;  // share of the visible pixels taken by the commonest colour
+  float visible = 0;    // share of the region that is visible at all
+};
+
+// Colours that differ by less than the eye notices count as one.
+ColourShare colour_share(const Picture& p, int x0, int y0, int x1, int y1) {
   std::map<int, int> counts;
   int visible = 0;
   for (int y = y0; y < y1; ++y) {
@@ -82,7 +86,9 @@ float commonest_share(const Picture& p, int x0, int y0, int x1, int y1) {
   }
   int most = 0;
   for (const auto& [colour, count] : counts) most = std::max(most, count);
-  return visible > 0 ? static_cast<float>(most) / static_cast<float>(visible) : 1.0f;
+  const float area = static_cast<float>((x1 - x0) * (y1 - y0));
+  return {visible > 0 ? static_cast<float>(most) / static_cast<float>(visible) : 1.0f,
+          static_cast<float>(visible) / area};
 }
 
 class PuzzlePictures : public testing::Test {
@@ -113,20 +119,39 @@ TEST_F(PuzzlePictures, EveryLevelLooksClearlyDifferentFromEveryOther) {
   }
 }
 
+constexpr float kMostOfOneColour = 0.8f;
+
 TEST_F(PuzzlePictures, NoPartOfAPictureIsOnePlainColour) {
-  // A 4 x 4 grid of cells, each about the size of a piece.
+  // A 4 x 4 grid of cells, each about the size of a piece; cells the pieces'
+  // outline cuts into are judged piece by piece below.
   constexpr int kGrid = 4;
-  constexpr float kMostOfOneColour = 0.8f;
+  constexpr float kLeastVisible = 0.95f;
   for (std::size_t i = 0; i < hints_.size(); ++i) {
     const Picture& p = hints_[i];
     ASSERT_FALSE(p.rgba.empty()) << hint_name(static_cast<int>(i) + 1) << " missing";
     for (int row = 0; row < kGrid; ++row) {
       for (int col = 0; col < kGrid; ++col) {
-        float share = commonest_share(p, col * p.width / kGrid, row * p.height / kGrid,
-                                      (col + 1) * p.width / kGrid, (row + 1) * p.height / kGrid);
-        EXPECT_LT(share, kMostOfOneColour) << "level " << i + 1 << ", cell row " << row << " column " << col
-                                           << ": " << share * 100 << " % one colour";
+        ColourShare share = colour_share(p, col * p.width / kGrid, row * p.height / kGrid,
+                                         (col + 1) * p.width / kGrid, (row + 1) * p.height / kGrid);
+        if (share.visible < kLeastVisible) continue;
+        EXPECT_LT(share.commonest, kMostOfOneColour) << "level " << i + 1 << ", cell row " << row << " column "
+                                                     << col << ": " << share.commonest * 100 << " % one colour";
       }
+    }
+  }
+}
+
+TEST_F(PuzzlePictures, NoPieceIsOnePlainColour) {
+  // A piece shows a part of the scene, so it may be mostly sky; never all of it.
+  constexpr float kMostOfOnePiece = 0.9f;
+  for (int level = 1; level <= jigsaw::kLevels; ++level) {
+    for (int piece = 1; piece <= jigsaw::kPieces; ++piece) {
+      const std::string name =
+          "JigsawView_Level" + std::to_string(level) + "_shape_" + std::to_string(piece) + ".png";
+      const Picture p = load(name);
+      ASSERT_FALSE(p.rgba.empty()) << name << " missing";
+      ColourShare share = colour_share(p, 0, 0, p.width, p.height);
+      EXPECT_LT(share.commonest, kMostOfOnePiece) << name << ": " << share.commonest * 100 << " % one colour";
     }
   }
 }

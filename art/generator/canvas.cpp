@@ -195,14 +195,18 @@ void Canvas::polygon(std::span<const Point> points, Rgba colour) {
   fill(min, max, colour, [&](Point p) { return polygon_distance(p, points); });
 }
 
-void Canvas::star(Point c, float outer, float inner, int tips, float turn_degrees, Rgba colour) {
+std::vector<Point> star_points(Point c, float outer, float inner, int tips, float turn_degrees) {
   std::vector<Point> points;
   for (int i = 0; i < tips * 2; ++i) {
     float r = i % 2 == 0 ? outer : inner;
     float a = (turn_degrees - 90) * kPi / 180 + i * kPi / tips;
     points.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
   }
-  polygon(points, colour);
+  return points;
+}
+
+void Canvas::star(Point c, float outer, float inner, int tips, float turn_degrees, Rgba colour) {
+  polygon(star_points(c, outer, inner, tips, turn_degrees), colour);
 }
 
 void Canvas::blit_text(SDL_Surface* glyphs, int left, int top, Rgba colour) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -26,6 +27,9 @@ struct Point {
 // Rgba with each channel moved towards white (amount > 0) or black (< 0).
 Rgba lighter(Rgba c, float amount);
 Rgba with_alpha(Rgba c, std::uint8_t a);
+
+// The corners of a star: `tips` points, the first straight up when not turned.
+std::vector<Point> star_points(Point centre, float outer, float inner, int tips, float turn_degrees);
 
 // A font file and how text in it is shaped: the face within a collection,
 // the script (an ISO 15924 tag such as "Arab") and the writing direction.

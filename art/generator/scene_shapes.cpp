@@ -58,13 +58,7 @@ void Pen::stroke(std::span<const Point> points, float thickness, Rgba fill) cons
 }
 
 void Pen::star(Point p, float outer, float inner, int tips, float turn_degrees, Rgba fill) const {
-  std::vector<Point> points;
-  for (int i = 0; i < tips * 2; ++i) {
-    float r = i % 2 == 0 ? outer : inner;
-    float a = (turn_degrees - 90) * kPi / 180 + i * kPi / tips;
-    points.push_back({p.x + r * std::cos(a), p.y + r * std::sin(a)});
-  }
-  polygon(points, fill);
+  polygon(star_points(p, outer, inner, tips, turn_degrees), fill);
 }
 
 void Pen::blob(std::span<const Disc> discs, Rgba fill) const {

@@ -246,6 +246,8 @@ TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
       {"a folder", [](const fs::path& f) { fs::create_directory(f), write_file(f / "mine", "keep"); }},
       {"no read permission", [](const fs::path& f) { write_file(f, "qm-store 1\nend 0\n"), fs::permissions(f, fs::perms(0200)); }},
   };
+  // A folder the unprivileged user may write in, so setting aside could.
+  fs::permissions(folder, fs::perms::all);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     warnings.clear();

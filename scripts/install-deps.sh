@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core espeak-ng xvfb xauth
+  xdotool xfonts-base clang libclang-rt-14-dev
 )
 
 missing=()

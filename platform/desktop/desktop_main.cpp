@@ -21,6 +21,7 @@
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
+#include "platform/desktop/stop_signals.h"
 
 namespace platform {
 
@@ -91,6 +92,7 @@ bool ask_to_quit(SDL_Window* window) {
   const SDL_MessageBoxData box{
       SDL_MESSAGEBOX_INFORMATION, window, "Quenmarrow", "Quit?", 2, buttons, nullptr};
   int answer = 0;
+  ModalWait signals_end_it;
   if (SDL_ShowMessageBox(&box, &answer) != 0) {
     std::cerr << "quenmarrow: cannot show the exit dialog: " << SDL_GetError() << "\n";
     return false;
@@ -193,6 +195,7 @@ class Session {
 
   // False once the window is closed.
   bool handle_events(const GameEntry& game, SdlInput& input) {
+    if (stop_requested()) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return false;
@@ -247,6 +250,9 @@ int desktop_main(const std::vector<std::string>& args) {
     return 2;
   }
   if (options.probe_url) game_entry().set_probe_url(*options.probe_url);
+  // Our own handlers, so that a signal also ends the modal exit dialog.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catch_stop_signals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !start_picture_and_font_libraries(error)) {
     std::cerr << "quenmarrow: cannot start the window: " << (error.empty() ? SDL_GetError() : error) << "\n";
     return 1;

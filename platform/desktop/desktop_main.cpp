@@ -18,6 +18,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/notice_banner.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
@@ -139,8 +140,9 @@ class Session {
       return 1;
     }
     FrameRenderer frames(window_.renderer);
+    NoticeBanner notice(window_.renderer, store_.problem());
     SdlInput input(engine_.director(), engine_.events());
-    loop(game, frames, input);
+    loop(game, frames, notice, input);
     return 0;
   }
 
@@ -155,7 +157,7 @@ class Session {
             .device = &device_};
   }
 
-  void loop(const GameEntry& game, FrameRenderer& frames, SdlInput& input) {
+  void loop(const GameEntry& game, FrameRenderer& frames, NoticeBanner& notice, SdlInput& input) {
     engine::Director& director = engine_.director();
     Clock::time_point last = Clock::now(), next = last;
     while (handle_events(game, input)) {
@@ -172,6 +174,7 @@ class Session {
       director.frame(dt);
       input.follow_text_focus();
       frames.draw(director);
+      notice.draw(static_cast<float>(app_time_));
       SDL_RenderPresent(window_.renderer);
       std::fflush(stdout);
       if (host_.take_exit_request()) {

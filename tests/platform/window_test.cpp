@@ -121,6 +121,27 @@ TEST_F(WindowTest, NoSoundCardIsOneLineOnStandardError) {
   EXPECT_TRUE(has_run_a_second());
 }
 
+// A folder where the store file should be: said once, played on without
+// saving, and the player's folder left as it was.
+TEST_F(WindowTest, AStoreItCannotReadIsLeftAloneAndTheGamePlaysOn) {
+  const fs::path store = folder / "quenmarrow" / "store.txt";
+  fs::create_directories(store);
+  std::ofstream(store / "mine.txt") << "keep me";
+  const pid_t child = start_game(folder, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_GT(child, 0);
+  EXPECT_TRUE(wait_for([&] { return has_run_a_second(); }));
+  ::kill(child, SIGTERM);
+  const int status = wait_end(child, std::chrono::seconds(10));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(read_all(folder / "err.txt").find("cannot be read (it is a folder); playing on without saving"),
+            std::string::npos);
+  EXPECT_EQ(read_all(store / "mine.txt"), "keep me");
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(store.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
 // A virtual display of its own, for as long as the object lives.
 class VirtualDisplay {
  public:

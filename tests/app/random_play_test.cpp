@@ -79,11 +79,16 @@ TEST(RandomPlay, ReachesTheLudoResultPopupAndGoesOnOverIt) {
     m->place(1, 4, 78);
     const std::vector<engine::Vec2> hot_spots = {ludo_test::kDice[1], ludo_test::kDice[2], ludo_test::kDice[3],
                                                  ludo_test::kDice[4], m->ludo->path[78]};
-    // The back key would leave the match long before it is decided.
+    // The back key (backspace too, outside a name box) would leave the match
+    // long before it is decided.
     auto events = random_play(seed, 90, hot_spots);
-    std::erase_if(events, [](const platform::ScriptEvent& e) { return e.kind == platform::ScriptEvent::Kind::back; });
+    std::erase_if(events, [](const platform::ScriptEvent& e) {
+      return e.kind == platform::ScriptEvent::Kind::back || e.kind == platform::ScriptEvent::Kind::key;
+    });
     m->run->add_events(events);
-    while (m->run->time() < 90 && !m->ludo->result_layer) m->run->step();
+    auto on_this_match = [&] { return flow::screen(*m->run) == m->ludo; };
+    while (m->run->time() < 90 && on_this_match() && !m->ludo->result_layer) m->run->step();
+    ASSERT_TRUE(on_this_match()) << "left for " << flow::running(*m->run) << " at " << m->run->time();
     ASSERT_NE(m->ludo->result_layer, nullptr) << "the match was not decided in 90 s";
     const double popup = m->run->time();
     m->run->add_events(random_play(seed, popup + 30, {}, popup + 0.5));

@@ -314,8 +314,8 @@ void FileStore::load() {
     case ReadResult::absent: return;
     case ReadResult::failed:
       // Only content that was read and found wrong is the store's to move.
-      problem_ = "store " + path_ + " cannot be read (" + error + "); playing on without saving";
-      warning_(problem_);
+      problem_ = "store " + path_ + " cannot be read (" + error + ")";
+      warning_(problem_ + "; nothing is saved to it");
       return;
     case ReadResult::ok: break;
   }

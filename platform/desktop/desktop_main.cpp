@@ -140,7 +140,8 @@ class Session {
       return 1;
     }
     FrameRenderer frames(window_.renderer);
-    NoticeBanner notice(window_.renderer, store_.problem());
+    NoticeBanner notice(window_.renderer,
+                        store_.problem().empty() ? "" : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());
     loop(game, frames, notice, input);
     return 0;

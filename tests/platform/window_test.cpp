@@ -134,7 +134,7 @@ TEST_F(WindowTest, AStoreItCannotReadIsLeftAloneAndTheGamePlaysOn) {
   const int status = wait_end(child, std::chrono::seconds(10));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
-  EXPECT_NE(read_all(folder / "err.txt").find("cannot be read (it is a folder); playing on without saving"),
+  EXPECT_NE(read_all(folder / "err.txt").find("cannot be read (it is a folder); nothing is saved to it"),
             std::string::npos);
   EXPECT_EQ(read_all(store / "mine.txt"), "keep me");
   std::size_t entries = 0;

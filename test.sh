@@ -19,3 +19,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j"$jobs"
+
+# Each parser of outside input under libFuzzer for a short while, where clang is.
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh 20
+fi

@@ -1,6 +1,7 @@
 #include "platform/common/file_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -166,6 +167,12 @@ ReadResult read_whole_file(const std::string& path, std::string& text, std::stri
     error = last_error();
     return ReadResult::failed;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a plain file";
+    ::close(fd);
+    return ReadResult::failed;
+  }
   char buffer[4096];
   ReadResult result = ReadResult::ok;
   for (;;) {
@@ -209,18 +216,41 @@ std::string sync_folder(const std::string& file) {
   return error;
 }
 
-// Writes `text` to `temp` and syncs it; empty on success, else the reason.
-std::string write_synced(const std::string& temp, std::string_view text) {
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot create " + temp + ": " + last_error();
-  std::string error;
-  if (!write_all(fd, text)) {
+// Writes `text` to a temp file of its own beside `target` and syncs it, so
+// that two copies of the game saving at once never share one. Returns the
+// temp's name, or empty with the reason in `error`.
+std::string write_synced_temp(const std::string& target, std::string_view text, std::string& error) {
+  std::string temp = target + ".tmp.XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    error = "cannot create " + temp + ": " + last_error();
+    return {};
+  }
+  if (::fchmod(fd, 0644) != 0) {
+    error = "cannot set the mode of " + temp + ": " + last_error();
+  } else if (!write_all(fd, text)) {
     error = "cannot write " + temp + ": " + last_error();
   } else if (::fsync(fd) != 0) {
     error = "cannot sync " + temp + ": " + last_error();
   }
   if (::close(fd) != 0 && error.empty()) error = "cannot close " + temp + ": " + last_error();
-  return error;
+  if (error.empty()) return temp;
+  ::unlink(temp.c_str());
+  return {};
+}
+
+// A store reached through symbolic links is saved to the file they lead
+// to, so the links stay and their target gets the new content.
+std::string through_links(const std::string& path) {
+  constexpr int kMostLinks = 40;
+  fs::path at = path;
+  std::error_code error;
+  for (int hop = 0; hop < kMostLinks && fs::is_symlink(fs::symlink_status(at, error)); ++hop) {
+    const fs::path next = fs::read_symlink(at, error);
+    if (error) break;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return at.string();
 }
 
 bool taken(const std::string& path) {
@@ -240,7 +270,9 @@ void warn_on_stderr(const std::string& line) { std::cerr << line << '\n'; }
 
 FileStore::FileStore(std::string path, Warning warning)
     : path_(std::move(path)), warning_(warning ? std::move(warning) : warn_on_stderr) {
-  if (!path_.empty()) load();
+  if (path_.empty()) return;
+  path_ = through_links(path_);
+  load();
 }
 
 int FileStore::get_int(const std::string& key) const {
@@ -260,14 +292,14 @@ void FileStore::set_string(const std::string& key, const std::string& value) {
 }
 
 void FileStore::flush() {
-  if (path_.empty()) return;
-  const std::string temp = path_ + ".tmp";
-  std::string error = write_synced(temp, serialize(ints_, strings_));
-  if (error.empty() && ::rename(temp.c_str(), path_.c_str()) != 0) {
+  if (path_.empty() || !problem_.empty()) return;
+  std::string error;
+  const std::string temp = write_synced_temp(path_, serialize(ints_, strings_), error);
+  if (!temp.empty() && ::rename(temp.c_str(), path_.c_str()) != 0) {
     error = "cannot replace " + path_ + ": " + last_error();
+    ::unlink(temp.c_str());
   }
   if (!error.empty()) {
-    ::unlink(temp.c_str());
     warning_("store not saved, " + path_ + " left as it was: " + error);
     return;
   }
@@ -281,7 +313,11 @@ void FileStore::load() {
   std::string error;
   switch (read_whole_file(path_, text, error)) {
     case ReadResult::absent: return;
-    case ReadResult::failed: set_aside("cannot be read: " + error); return;
+    case ReadResult::failed:
+      // Only content that was read and found wrong is the store's to move.
+      problem_ = "store " + path_ + " cannot be read (" + error + ")";
+      warning_(problem_ + "; nothing is saved to it");
+      return;
     case ReadResult::ok: break;
   }
   auto contents = parse(text);

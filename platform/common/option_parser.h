@@ -26,6 +26,8 @@ template <class Options>
 struct OptionTable {
   std::map<std::string, std::function<bool(const std::string& value, Options&)>> with_value;
   std::map<std::string, std::function<void(Options&)>> switches;
+  // What a flag takes, told when its value is refused ("a number from 0 to 9").
+  std::map<std::string, std::string> expects;
 };
 
 // One loop and one set of messages for every front end's command line.
@@ -50,6 +52,7 @@ bool parse_options(const std::vector<std::string>& args, const OptionTable<Optio
     const std::string& value = args[++i];
     if (!it->second(value, options)) {
       error = "bad value '" + value + "' for " + flag;
+      if (auto hint = table.expects.find(flag); hint != table.expects.end()) error += ": " + hint->second;
       return false;
     }
   }

@@ -18,9 +18,11 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/notice_banner.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
+#include "platform/desktop/stop_signals.h"
 
 namespace platform {
 
@@ -91,6 +93,7 @@ bool ask_to_quit(SDL_Window* window) {
   const SDL_MessageBoxData box{
       SDL_MESSAGEBOX_INFORMATION, window, "Quenmarrow", "Quit?", 2, buttons, nullptr};
   int answer = 0;
+  ModalWait signals_end_it;
   if (SDL_ShowMessageBox(&box, &answer) != 0) {
     std::cerr << "quenmarrow: cannot show the exit dialog: " << SDL_GetError() << "\n";
     return false;
@@ -137,8 +140,10 @@ class Session {
       return 1;
     }
     FrameRenderer frames(window_.renderer);
+    NoticeBanner notice(window_.renderer,
+                        store_.problem().empty() ? "" : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());
-    loop(game, frames, input);
+    loop(game, frames, notice, input);
     return 0;
   }
 
@@ -153,7 +158,7 @@ class Session {
             .device = &device_};
   }
 
-  void loop(const GameEntry& game, FrameRenderer& frames, SdlInput& input) {
+  void loop(const GameEntry& game, FrameRenderer& frames, NoticeBanner& notice, SdlInput& input) {
     engine::Director& director = engine_.director();
     Clock::time_point last = Clock::now(), next = last;
     while (handle_events(game, input)) {
@@ -170,6 +175,7 @@ class Session {
       director.frame(dt);
       input.follow_text_focus();
       frames.draw(director);
+      notice.draw(static_cast<float>(app_time_));
       SDL_RenderPresent(window_.renderer);
       std::fflush(stdout);
       if (host_.take_exit_request()) {
@@ -193,6 +199,7 @@ class Session {
 
   // False once the window is closed.
   bool handle_events(const GameEntry& game, SdlInput& input) {
+    if (stop_requested()) return false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) return false;
@@ -247,6 +254,9 @@ int desktop_main(const std::vector<std::string>& args) {
     return 2;
   }
   if (options.probe_url) game_entry().set_probe_url(*options.probe_url);
+  // Our own handlers, so that a signal also ends the modal exit dialog.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catch_stop_signals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !start_picture_and_font_libraries(error)) {
     std::cerr << "quenmarrow: cannot start the window: " << (error.empty() ? SDL_GetError() : error) << "\n";
     return 1;

@@ -22,7 +22,8 @@ bool parse_desktop_options(const std::vector<std::string>& args, DesktopOptions&
                  return parse_number(v, o.host_scale) && std::isfinite(o.host_scale);
                }},
           },
-      .switches = {}};
+      .switches = {},
+      .expects = {}};
   return parse_options(args, table, options, error);
 }
 

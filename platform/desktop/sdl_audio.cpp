@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/assets.h"
+#include "platform/desktop/quiet_sound_library.h"
 
 namespace platform {
 
@@ -21,6 +22,7 @@ int mixer_volume(float volume) {
 }  // namespace
 
 SdlAudio::SdlAudio() {
+  silence_sound_library_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
     return;

@@ -11,6 +11,8 @@
 #include <iostream>
 
 #include "engine/assets.h"
+#include "engine/picture_catalogue.h"
+#include "platform/desktop/picture_file.h"
 
 namespace platform {
 
@@ -82,9 +84,13 @@ Image TextureBank::to_image(SDL_Surface* surface) {
 
 const Image& TextureBank::picture(const std::string& name, engine::Size size) {
   if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-  Image image = to_image(IMG_Load(engine::asset_path(name).c_str()));
+  const std::string file = engine::asset_path(name);
+  const engine::Size catalogued = engine::picture_size(name);
+  std::string why = "cannot be decoded";
+  Image image;
+  if (picture_file_fits(file, catalogued.width > 0 ? catalogued : size, why)) image = to_image(IMG_Load(file.c_str()));
   if (!image.texture) {
-    std::cerr << "quenmarrow: picture '" << name << "' is missing; drawing a labelled box\n";
+    std::cerr << "quenmarrow: picture '" << name << "' " << why << "; drawing a labelled box\n";
     image = to_image(labelled_box(name, size));
   }
   return pictures_[name] = image;

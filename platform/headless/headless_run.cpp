@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <thread>
@@ -38,6 +39,28 @@ bool check_shots(const HeadlessOptions& options, std::string& error) {
   }
   if (!options.shots.empty() && !shot_writer_maker()) {
     error = "this build cannot draw shots";
+    return false;
+  }
+  return true;
+}
+
+// A screen whose set-up failed leaves its scene empty: a black screen that
+// hears nothing. Names it, or empty while the running scene has content.
+std::string unbuilt_screen(const engine::Director& director) {
+  const engine::Scene* scene = director.running_scene();
+  if (!scene || !scene->children().empty()) return {};
+  return "screen '" + scene->screen_class() + "' could not be built";
+}
+
+bool read_events(const std::string& file, std::vector<ScriptEvent>& events, std::string& error) {
+  std::error_code ignored;
+  std::ifstream in(file);
+  if (!in || std::filesystem::is_directory(file, ignored)) {
+    error = "cannot read events file '" + file + "'";
+    return false;
+  }
+  if (!parse_script(in, events, error)) {
+    error = file + ": " + error;
     return false;
   }
   return true;
@@ -123,9 +146,9 @@ void HeadlessRun::add_events(const std::vector<ScriptEvent>& events) {
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
 }
 
-void HeadlessRun::run_until(double seconds) {
+void HeadlessRun::run_until(double seconds, const std::function<bool()>& stop) {
   long last = static_cast<long>(seconds * kFramesPerSecond + 1e-9);
-  while (frame_ < last) step();
+  while (frame_ < last && !(stop && stop())) step();
 }
 
 void HeadlessRun::step() {
@@ -189,30 +212,24 @@ int headless_main(const std::vector<std::string>& args) {
     return 2;
   }
   std::vector<ScriptEvent> events;
-  if (!options.events_file.empty()) {
-    std::ifstream in(options.events_file);
-    if (!in) {
-      std::cerr << "quenmarrow: cannot read events file '" << options.events_file << "'\n";
-      return 2;
-    }
-    if (!parse_script(in, events, error)) {
-      std::cerr << "quenmarrow: " << options.events_file << ": " << error << "\n";
-      return 2;
-    }
-  }
-  if (!check_shots(options, error)) {
+  if ((!options.events_file.empty() && !read_events(options.events_file, events, error)) ||
+      !check_shots(options, error)) {
     std::cerr << "quenmarrow: " << error << "\n";
     return 2;
   }
   HeadlessRun run(options, [](const OutputLine& line) { std::cout << line.formatted() << "\n"; });
+  // The store has said why on standard error.
+  if (!run.store().problem().empty()) return 2;
   if (!run.launch(error)) {
     std::cerr << "quenmarrow: " << error << "\n";
     return 2;
   }
   bool shots_written = true;
+  std::string unbuilt;
   ShotWriter write_shot = options.shots.empty() ? ShotWriter() : shot_writer_maker()();
   const auto started = std::chrono::steady_clock::now();
   auto after_frame = [&](HeadlessRun& r) {
+    if (unbuilt.empty()) unbuilt = unbuilt_screen(r.engine().director());
     for (const ShotRequest& shot : options.shots) {
       if (frame_at(shot.time) != r.frame()) continue;
       if (write_shot(r.engine().director(), shot.file, error)) continue;
@@ -227,8 +244,12 @@ int headless_main(const std::vector<std::string>& args) {
   after_frame(run);
   run.set_after_frame(after_frame);
   run.add_events(events);
-  run.run_until(options.seconds);
+  run.run_until(options.seconds, [&] { return !unbuilt.empty(); });
   std::cout.flush();
+  if (!unbuilt.empty()) {
+    std::cerr << "quenmarrow: " << unbuilt << "\n";
+    return 2;
+  }
   return shots_written ? 0 : 1;
 }
 

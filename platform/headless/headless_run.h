@@ -42,8 +42,9 @@ class HeadlessRun {
   // Fails (with a message) when --start names no screen.
   bool launch(std::string& error);
   void add_events(const std::vector<ScriptEvent>& events);
-  // Steps frames until app time reaches `seconds`.
-  void run_until(double seconds);
+  // Steps frames until app time reaches `seconds` (at most
+  // kLongestRunSeconds), or until `stop` says so.
+  void run_until(double seconds, const std::function<bool()>& stop = {});
   void step();
   double time() const { return static_cast<double>(frame_) / kFramesPerSecond; }
   long frame() const { return frame_; }

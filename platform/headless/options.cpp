@@ -15,19 +15,30 @@ const char* const kHeadlessUsage =
 
 namespace {
 
+bool within_run(double seconds) { return std::isfinite(seconds) && seconds >= 0 && seconds <= kLongestRunSeconds; }
+
+bool ascii_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+const std::string& run_range() {
+  static const std::string text = "a time in seconds from 0 to " + std::to_string(static_cast<long>(kLongestRunSeconds));
+  return text;
+}
+
 const OptionTable<HeadlessOptions>& table() {
   static const OptionTable<HeadlessOptions> flags{
       .with_value =
           {
               {"--seconds",
                [](const std::string& v, HeadlessOptions& o) {
-                 return parse_number(v, o.seconds) && std::isfinite(o.seconds) && o.seconds >= 0;
+                 return parse_number(v, o.seconds) && within_run(o.seconds);
                }},
               {"--seed", [](const std::string& v, HeadlessOptions& o) { return parse_number(v, o.seed); }},
               {"--store",
                [](const std::string& v, HeadlessOptions& o) { return o.store_path = v, !v.empty(); }},
               {"--lang",
-               [](const std::string& v, HeadlessOptions& o) { return o.language = v, v.size() == 2; }},
+               [](const std::string& v, HeadlessOptions& o) {
+                 return o.language = v, v.size() == 2 && ascii_letter(v[0]) && ascii_letter(v[1]);
+               }},
               {"--host-scale",
                [](const std::string& v, HeadlessOptions& o) {
                  float f = 0;
@@ -78,14 +89,18 @@ const OptionTable<HeadlessOptions>& table() {
                [](const std::string& v, HeadlessOptions& o) {
                  std::string time, file;
                  ShotRequest shot;
-                 if (!split_pair(v, ':', time, file) || file.empty() || !parse_number(time, shot.time))
+                 if (!split_pair(v, ':', time, file) || file.empty() || !parse_number(time, shot.time) ||
+                     !within_run(shot.time))
                    return false;
                  shot.file = file;
                  o.shots.push_back(shot);
                  return true;
                }},
           },
-      .switches = {{"--trace", [](HeadlessOptions& o) { o.trace = true; }}}};
+      .switches = {{"--trace", [](HeadlessOptions& o) { o.trace = true; }}},
+      .expects = {{"--seconds", run_range()},
+                  {"--shot", "T:FILE, T " + run_range()},
+                  {"--lang", "two ASCII letters"}}};
   return flags;
 }
 

@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// The longest run (and latest shot) the frame counter can count, with room
+// to spare: about 31 years.
+constexpr double kLongestRunSeconds = 1e9;
+
 struct ShotRequest {
   double time = 0;
   std::string file;

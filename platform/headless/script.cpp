@@ -1,7 +1,9 @@
 #include "platform/headless/script.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace platform {
@@ -31,13 +33,37 @@ std::string trim_left(std::string s) {
   return s;
 }
 
+// A script's bytes as a message may show them: control bytes escaped.
+std::string shown(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte != 0x7f) {
+      out += c;
+      continue;
+    }
+    char escaped[8];
+    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+    out += escaped;
+  }
+  return out;
+}
+
+// The whole token must be the number: "0x1" is no time.
+bool parse_time(const std::string& token, double& time) {
+  const char* end = token.data() + token.size();
+  const auto [stop, error] = std::from_chars(token.data(), end, time);
+  return error == std::errc() && stop == end && std::isfinite(time) && time >= 0;
+}
+
 bool parse_line(const std::string& line, ScriptEvent& e, std::string& why) {
   std::istringstream in(line);
-  std::string verb;
-  if (!(in >> e.time) || !std::isfinite(e.time) || e.time < 0) return why = "expected a time in seconds", false;
+  std::string time, verb;
+  in >> time;
+  if (!parse_time(time, e.time)) return why = "expected a time in seconds, not '" + shown(time) + "'", false;
   if (!(in >> verb)) return why = "expected an event after the time", false;
   const Verb* v = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return verb == x.name; });
-  if (v == std::end(kVerbs)) return why = "unknown event '" + verb + "'", false;
+  if (v == std::end(kVerbs)) return why = "unknown event '" + shown(verb) + "'", false;
   e.kind = v->kind;
   if (v->point && !(in >> e.at.x >> e.at.y)) return why = "expected X Y after '" + verb + "'", false;
   if (v->rest) {
@@ -48,7 +74,7 @@ bool parse_line(const std::string& line, ScriptEvent& e, std::string& why) {
     return true;
   }
   std::string extra;
-  if (in >> extra) return why = "unexpected '" + extra + "'", false;
+  if (in >> extra) return why = "unexpected '" + shown(extra) + "'", false;
   return true;
 }
 

@@ -10,13 +10,6 @@ using flow::kFrameSlack;
 using ludo_test::kDice;
 using ludo_test::start;
 
-void bring_home(ludo_test::Match& m, int seat, int k, int slot) {
-  m.ludo->token_pos[seat][k] = ludo::seat_rules(seat).yard_value;
-  m.token(seat, k)->set_tag(ludo::kHome);
-  m.token(seat, k)->set_opacity(ludo::kDone);
-  m.token(seat, k)->set_position(m.ludo->path[slot]);
-}
-
 TEST(LudoFinish, ASixFromSquareFiftyOneBringsTheTokenHomeAndTheSeatRollsAgain) {
   auto m = start(2);
   m->at(0.1);
@@ -50,7 +43,7 @@ TEST(LudoFinish, ASixFromSquareFiftyOneBringsTheTokenHomeAndTheSeatRollsAgain) {
 std::unique_ptr<ludo_test::Match> decided_two_seat_match() {
   auto m = start(2);
   m->at(0.1);
-  for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
+  for (int k = 1; k <= 3; ++k) m->bring_home(1, k, 149 + k);
   m->ludo->finished_count[1] = 3;
   m->ludo->finish_slot[1] = 153;
   m->place(1, 4, 78);
@@ -65,7 +58,7 @@ std::unique_ptr<ludo_test::Match> decided_two_seat_match() {
 TEST(LudoFinish, ASeatGoingOutPassesAtOnceAndTheNextSeatKeepsItsRoll) {
   auto m = start(3);
   m->at(0.1);
-  for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
+  for (int k = 1; k <= 3; ++k) m->bring_home(1, k, 149 + k);
   m->ludo->finished_count[1] = 3;
   m->ludo->finish_slot[1] = 153;
   m->place(1, 4, 78);
@@ -113,11 +106,11 @@ TEST(LudoResult, TheLastSeatOutOpensThePopupWithOneRowPerFinishedSeat) {
 TEST(LudoResult, ThreeSeatsRankTheFirstTwoInTheOrderTheyFinished) {
   auto m = start(3);
   m->at(0.1);
-  for (int k = 1; k <= 4; ++k) bring_home(*m, 2, k, 159 + k);
+  for (int k = 1; k <= 4; ++k) m->bring_home(2, k, 159 + k);
   m->ludo->finished_count[2] = 4;
   m->ludo->seats_finished = 1;
   m->ludo->seat_place[2] = 1;
-  for (int k = 1; k <= 3; ++k) bring_home(*m, 1, k, 149 + k);
+  for (int k = 1; k <= 3; ++k) m->bring_home(1, k, 149 + k);
   m->ludo->finished_count[1] = 3;
   m->place(1, 4, 78);
   m->dice.rolls = {1};

@@ -44,6 +44,13 @@ struct Match {
     ludo->token(seat, k)->set_tag(ludo::kIdle);
     ludo->token(seat, k)->set_position(ludo->path[value]);
   }
+  // Puts token k of a seat in its home slot, done.
+  void bring_home(int seat, int k, int slot) {
+    ludo->token_pos[seat][k] = ludo::seat_rules(seat).yard_value;
+    token(seat, k)->set_tag(ludo::kHome);
+    token(seat, k)->set_opacity(ludo::kDone);
+    token(seat, k)->set_position(ludo->path[slot]);
+  }
   engine::Sprite* token(int seat, int k) { return ludo->token(seat, k); }
   std::string scene() { return run->engine().director().running_scene()->screen_class(); }
 };

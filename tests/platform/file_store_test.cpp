@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -141,12 +143,13 @@ TEST_F(FileStoreTest, EachFlushReplacesTheWholeFileAndLeavesNoTemp) {
   auto store = open();
   store.set_int("temp", 1);
   store.flush();
-  write_file(file.string() + ".tmp", "left by a crash");
   store.set_int("chack_lock_level", 2);
   store.set_int("temp", 5);
   store.flush();
 
-  EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"store.txt"});
   auto again = open();
   EXPECT_EQ(again.get_int("temp"), 5);
   EXPECT_EQ(again.get_int("chack_lock_level"), 2);
@@ -162,49 +165,25 @@ TEST_F(FileStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
   EXPECT_TRUE(warnings.empty());
 }
 
-struct FailingFlush {
-  const char* name;
-  bool read_only_folder;
-  // Prepares the folder so that one step of the flush fails.
-  void (*block)(const fs::path& temp);
-};
-
-// Each way a flush can fail leaves the old file byte for byte, warns once,
-// and keeps the new values in memory for a later flush.
+// A failed flush leaves the old file byte for byte, warns once, and keeps
+// the new values in memory for a later flush.
 TEST_F(FileStoreTest, FailedFlushKeepsTheOldFile) {
-  const std::vector<FailingFlush> cases = {
-      {"temp path taken by a folder", false,
-       [](const fs::path& temp) { fs::create_directory(temp); }},
-      {"read-only folder", true, [](const fs::path&) {}},
-      {"rename refused in a read-only folder", true,
-       [](const fs::path& temp) {
-         write_file(temp, "stale");
-         fs::permissions(temp, fs::perms(0666));
-       }},
-  };
-  for (const FailingFlush& c : cases) {
-    SCOPED_TRACE(c.name);
-    warnings.clear();
-    const std::string saved = make_saved_file();
-    auto store = open();
-    store.set_int("temp", 2);
-    const fs::path temp = file.string() + ".tmp";
-    c.block(temp);
-    if (c.read_only_folder) fs::permissions(folder, fs::perms(0555));
-    {
-      WithoutRootPrivileges unprivileged;
-      if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
-      store.flush();
-    }
-    fs::permissions(folder, fs::perms(0755));
-
-    EXPECT_EQ(read_file(file), saved);
-    EXPECT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(store.get_int("temp"), 2);
-    fs::remove_all(temp);
+  const std::string saved = make_saved_file();
+  auto store = open();
+  store.set_int("temp", 2);
+  fs::permissions(folder, fs::perms(0555));
+  {
+    WithoutRootPrivileges unprivileged;
+    if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
     store.flush();
-    EXPECT_EQ(open().get_int("temp"), 2) << "a later flush saves what the failed one could not";
   }
+  fs::permissions(folder, fs::perms(0755));
+
+  EXPECT_EQ(read_file(file), saved);
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_EQ(store.get_int("temp"), 2);
+  store.flush();
+  EXPECT_EQ(open().get_int("temp"), 2) << "a later flush saves what the failed one could not";
 }
 
 TEST_F(FileStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
@@ -254,6 +233,85 @@ TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCorruptFile) {
   store.set_int("temp", 1);
   store.flush();
   EXPECT_EQ(open().get_int("temp"), 1);
+}
+
+// Only a file that was read and found malformed is the store's to move:
+// one it cannot read stays as it is, and the store then never writes.
+TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& file);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& f) { fs::create_directory(f), write_file(f / "mine", "keep"); }},
+      {"no read permission", [](const fs::path& f) { write_file(f, "qm-store 1\nend 0\n"), fs::permissions(f, fs::perms(0200)); }},
+  };
+  // A folder the unprivileged user may write in, so setting aside could.
+  fs::permissions(folder, fs::perms::all);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    warnings.clear();
+    fs::remove_all(file);
+    c.make(file);
+    const auto before = fs::status(file);
+    {
+      WithoutRootPrivileges unprivileged;
+      if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
+      auto store = open();
+      EXPECT_FALSE(store.problem().empty());
+      store.set_int("temp", 3);
+      store.flush();
+    }
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(fs::status(file).type(), before.type());
+    EXPECT_EQ(fs::status(file).permissions(), before.permissions());
+    EXPECT_FALSE(fs::exists(file.string() + ".corrupt"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 1u);
+  }
+}
+
+TEST_F(FileStoreTest, ALinkedStoreIsSavedThroughTheLink) {
+  fs::create_directory(folder / "real");
+  const fs::path target = folder / "real" / "store.txt";
+  const std::string saved = make_saved_file();
+  fs::rename(file, target);
+  fs::create_symlink("real/store.txt", file);
+
+  auto store = open();
+  EXPECT_EQ(store.get_int("temp"), 1);
+  store.set_int("temp", 7);
+  store.flush();
+
+  EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+  EXPECT_EQ(fs::read_symlink(file), "real/store.txt");
+  EXPECT_NE(read_file(target), saved);
+  EXPECT_EQ(open().get_int("temp"), 7);
+  EXPECT_TRUE(warnings.empty());
+}
+
+// Two copies of the game on one store: every flush of either one succeeds
+// and the file left is always a complete one.
+TEST_F(FileStoreTest, ConcurrentFlushesOfTwoStoresOnOneFileAllSucceed) {
+  constexpr int kFlushes = 200;
+  std::atomic<int> failures{0};
+  auto copy = [&](const char* key) {
+    platform::FileStore store(file.string(), [&](const std::string&) { ++failures; });
+    for (int i = 0; i < kFlushes; ++i) {
+      store.set_int(key, i);
+      store.flush();
+    }
+  };
+  std::thread first(copy, "first");
+  std::thread second(copy, "second");
+  first.join();
+  second.join();
+
+  EXPECT_EQ(failures.load(), 0);
+  auto after = open();
+  EXPECT_TRUE(warnings.empty()) << "the file left is complete";
+  EXPECT_TRUE(after.get_int("first") == kFlushes - 1 || after.get_int("second") == kFlushes - 1);
 }
 
 }  // namespace

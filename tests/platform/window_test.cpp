@@ -5,14 +5,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
 std::string read_all(const fs::path& file) {
   std::ifstream in(file);
@@ -21,44 +26,190 @@ std::string read_all(const fs::path& file) {
   return text.str();
 }
 
-// The squeeze polls once a frame from 1 s on; the probe fails at once.
-bool has_run_a_second(const fs::path& out) {
-  std::string text = read_all(out);
-  return text.find("continues call=") != std::string::npos &&
-         text.find("No internet connection") != std::string::npos;
+// Waits for `ready`, however slowly a loaded machine gets there.
+bool wait_for(const std::function<bool()>& ready, std::chrono::seconds most = std::chrono::seconds(30)) {
+  const auto give_up = Clock::now() + most;
+  while (!ready()) {
+    if (Clock::now() > give_up) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  return true;
 }
 
-// The game in a window on SDL's display-less video driver, closed as a
-// window manager closes it (SDL turns the signal into a quit request).
-TEST(Window, RunsTheFrameLoopAndEndsWithExitCodeZeroWhenClosed) {
-  const fs::path folder = fs::temp_directory_path() / ("qm-window-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
-  const fs::path out = folder / "out.txt";
+// The game in a window, standard output and error into files of `folder`.
+pid_t start_game(const fs::path& folder, const std::vector<std::pair<const char*, std::string>>& environment) {
   const pid_t child = ::fork();
   if (child == 0) {
-    const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ::dup2(fd, 1);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ::dup2(::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open((folder / "err.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
     ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    for (const auto& [name, value] : environment) ::setenv(name, value.c_str(), 1);
     ::execl(QM_BINARY, QM_BINARY, "--probe-url", "http://127.0.0.1:9/", static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  ASSERT_GT(child, 0);
-  // Wait for a second of frames, however slowly a loaded machine starts it.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (std::chrono::steady_clock::now() < give_up && !has_run_a_second(out))
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  ::kill(child, SIGTERM);
+  return child;
+}
+
+// The status of `child` once it ends within `most`; -1 if it does not.
+int wait_end(pid_t child, std::chrono::milliseconds most) {
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const auto give_up = Clock::now() + most;
+  while (::waitpid(child, &status, WNOHANG) == 0) {
+    if (Clock::now() > give_up) {
+      ::kill(child, SIGKILL);
+      ::waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return status;
+}
+
+// App time of the last debug line the game printed.
+double app_time(const fs::path& out) {
+  std::istringstream lines(read_all(out));
+  std::string line, last;
+  while (std::getline(lines, line)) last = line;
+  return std::atof(last.c_str());
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "qm-window-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // The squeeze polls once a frame from 1 s on; the probe fails at once.
+  bool has_run_a_second() const {
+    const std::string text = read_all(folder / "out.txt");
+    return text.find("continues call=") != std::string::npos &&
+           text.find("No internet connection") != std::string::npos;
+  }
+
+  fs::path folder;
+};
+
+// On SDL's display-less video driver, closed as a window manager closes it.
+TEST_F(WindowTest, RunsTheFrameLoopAndEndsWithExitCodeZeroWhenClosed) {
+  const pid_t child = start_game(folder, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_GT(child, 0);
+  wait_for([&] { return has_run_a_second(); });
+  ::kill(child, SIGTERM);
+  const int status = wait_end(child, std::chrono::seconds(10));
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
 
-  EXPECT_NE(read_all(out).find("main: start_up_entry"), std::string::npos);
-  EXPECT_TRUE(has_run_a_second(out));
+  EXPECT_NE(read_all(folder / "out.txt").find("main: start_up_entry"), std::string::npos);
+  EXPECT_TRUE(has_run_a_second());
   EXPECT_TRUE(fs::exists(folder / "quenmarrow" / "store.txt"));
-  fs::remove_all(folder);
+}
+
+// A machine without sound says so in one line of its own, and plays on.
+TEST_F(WindowTest, NoSoundCardIsOneLineOnStandardError) {
+  const pid_t child = start_game(folder, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "alsa"}});
+  ASSERT_GT(child, 0);
+  wait_for([&] { return has_run_a_second(); });
+  ::kill(child, SIGTERM);
+  wait_end(child, std::chrono::seconds(10));
+  const std::string err = read_all(folder / "err.txt");
+  if (err.find("quenmarrow: no sound: ") == std::string::npos) GTEST_SKIP() << "this machine has sound";
+  EXPECT_EQ(err.rfind("quenmarrow: no sound: ", 0), 0u) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(has_run_a_second());
+}
+
+// A folder where the store file should be: said once, played on without
+// saving, and the player's folder left as it was.
+TEST_F(WindowTest, AStoreItCannotReadIsLeftAloneAndTheGamePlaysOn) {
+  const fs::path store = folder / "quenmarrow" / "store.txt";
+  fs::create_directories(store);
+  std::ofstream(store / "mine.txt") << "keep me";
+  const pid_t child = start_game(folder, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_GT(child, 0);
+  EXPECT_TRUE(wait_for([&] { return has_run_a_second(); }));
+  ::kill(child, SIGTERM);
+  const int status = wait_end(child, std::chrono::seconds(10));
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_NE(read_all(folder / "err.txt").find("cannot be read (it is a folder); nothing is saved to it"),
+            std::string::npos);
+  EXPECT_EQ(read_all(store / "mine.txt"), "keep me");
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(store.parent_path())) ++entries;
+  EXPECT_EQ(entries, 1u);
+}
+
+// A virtual display of its own, for as long as the object lives.
+class VirtualDisplay {
+ public:
+  VirtualDisplay() {
+    int ready[2];
+    if (::pipe(ready) != 0) return;
+    server_ = ::fork();
+    if (server_ == 0) {
+      ::close(ready[0]);
+      const std::string fd = std::to_string(ready[1]);
+      ::dup2(::open("/dev/null", O_WRONLY), 2);
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x1280x24",
+               static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(ready[1]);
+    char number[16] = {};
+    if (server_ > 0 && ::read(ready[0], number, sizeof number - 1) > 0) name_ = ":" + std::to_string(std::atoi(number));
+    ::close(ready[0]);
+  }
+  ~VirtualDisplay() {
+    if (server_ <= 0) return;
+    ::kill(server_, SIGTERM);
+    ::waitpid(server_, nullptr, 0);
+  }
+  // Empty when no display could be started.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t server_ = -1;
+  std::string name_;
+};
+
+// A logout or kill while the modal "Quit?" box waits for an answer: the
+// game still ends at once, killed by the signal as it asked.
+TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
+  if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "needs Xvfb and xdotool";
+  for (const int signal : {SIGINT, SIGTERM}) {
+    SCOPED_TRACE(signal);
+    const fs::path run = folder / std::to_string(signal);
+    fs::create_directory(run);
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty());
+    const pid_t child = start_game(run, {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}});
+    ASSERT_GT(child, 0);
+    // The main menu, where the back key asks to quit, is up from 11 s on.
+    ASSERT_TRUE(wait_for([&] { return app_time(run / "out.txt") > 12; }));
+    const std::string back = "DISPLAY=" + display.name() +
+                             " xdotool search --sync --name '^Quenmarrow$' windowfocus --sync key Escape";
+    ASSERT_EQ(std::system(back.c_str()), 0);
+    // The box is modal: the frame loop, and with it the game's clock, stands.
+    double shown = 0;
+    ASSERT_TRUE(wait_for([&] {
+      const double before = app_time(run / "out.txt");
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      shown = app_time(run / "out.txt");
+      return shown == before;
+    }, std::chrono::seconds(10)));
+
+    const auto sent = Clock::now();
+    ::kill(child, signal);
+    const int status = wait_end(child, std::chrono::seconds(5));
+    ASSERT_NE(status, -1) << "still running 5 s after the signal";
+    EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
+    ASSERT_TRUE(WIFSIGNALED(status)) << read_all(run / "err.txt");
+    EXPECT_EQ(WTERMSIG(status), signal);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Refusal {
+  int code = -1;
+  std::string err;
+};
+
+// Runs the binary with stdout dropped, keeping what it says on stderr.
+Refusal run_for_stderr(const std::string& args) {
+  const std::string command = std::string(QM_BINARY) + " " + args + " 2>&1 >/dev/null";
+  Refusal r;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return r;
+  std::array<char, 4096> buf{};
+  while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) r.err.append(buf.data(), n);
+  const int status = pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class HeadlessRefusal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "qm-refusal-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+  fs::path folder;
+};
+
+// Each is refused before the run starts, or as soon as it goes wrong, with
+// exit code 2 and a message saying what is wrong.
+TEST_F(HeadlessRefusal, OutOfRangeTimesFoldersAndUnbuiltScreensExitTwoWithAMessage) {
+  fs::create_directory(folder / "events");
+  const std::string events_folder = (folder / "events").string();
+  const std::string shot = (folder / "shot.png").string();
+  const std::pair<std::string, const char*> cases[] = {
+      {"--seconds 1e300", "from 0 to 1000000000"},
+      {"--seconds 3e17", "from 0 to 1000000000"},
+      {"--shot 1e300:" + shot, "from 0 to 1000000000"},
+      {"--events " + events_folder, "cannot read events file"},
+      {"--lang \xc3\xa9", "two ASCII letters"},
+      {"--lang e1", "two ASCII letters"},
+      {"--start SnakeLadder --set MAX_PLAYER=5 --seconds 3", "screen 'SnakeLadder' could not be built"},
+  };
+  for (const auto& [args, message] : cases) {
+    const Refusal r = run_for_stderr("--headless " + args);
+    EXPECT_EQ(r.code, 2) << args;
+    EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
+  }
+  EXPECT_FALSE(fs::exists(shot));
+  EXPECT_EQ(run_for_stderr("--headless --seconds 1000000000 --shot 0:" + shot + " --lang Fr --seconds 1").code, 0);
+}
+
+TEST_F(HeadlessRefusal, AFolderGivenAsTheStoreIsLeftAsItIs) {
+  const fs::path store = folder / "saves";
+  fs::create_directory(store);
+  std::ofstream(store / "mine.txt") << "keep me";
+
+  const Refusal r = run_for_stderr("--headless --seconds 1 --put-int temp=1 --store " + store.string());
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("it is a folder"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_directory(store));
+  std::ifstream kept(store / "mine.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep me");
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++entries;
+  EXPECT_EQ(entries, 1u) << "nothing set aside or written beside it";
+}
+
+TEST(ScriptMessages, NameTheBadTimeAndEscapeControlBytes) {
+  const std::pair<std::string, const char*> cases[] = {
+      {"0x1 tap 1 2\n", "line 1: expected a time in seconds, not '0x1'"},
+      {"1e999 tap 1 2\n", "line 1: expected a time in seconds, not '1e999'"},
+      {std::string("1 ta\0p 1 2\n", 11), "line 1: unknown event 'ta\\x00p'"},
+      {std::string("1 back \x1b[2J\n"), "line 1: unexpected '\\x1b[2J'"},
+  };
+  for (const auto& [text, message] : cases) {
+    std::istringstream in(text);
+    std::vector<platform::ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(platform::parse_script(in, events, error)) << message;
+    EXPECT_EQ(error, message);
+  }
+}
+
+}  // namespace

@@ -126,7 +126,7 @@ TEST(LudoResult, ThreeSeatsRankTheFirstTwoInTheOrderTheyFinished) {
 }
 
 void seat_out(ludo_test::Match& m, int seat, int place) {
-  for (int k = 1; k <= 4; ++k) bring_home(m, seat, k, ludo::seat_rules(seat).first_finish_slot + k - 1);
+  for (int k = 1; k <= 4; ++k) m.bring_home(seat, k, ludo::seat_rules(seat).first_finish_slot + k - 1);
   m.ludo->finished_count[seat] = 4;
   m.ludo->seat_place[seat] = place;
   m.ludo->seats_finished = place;
@@ -135,7 +135,7 @@ void seat_out(ludo_test::Match& m, int seat, int place) {
 }
 
 void one_to_go(ludo_test::Match& m, int seat, int last_square) {
-  for (int k = 1; k <= 3; ++k) bring_home(m, seat, k, ludo::seat_rules(seat).first_finish_slot + k - 1);
+  for (int k = 1; k <= 3; ++k) m.bring_home(seat, k, ludo::seat_rules(seat).first_finish_slot + k - 1);
   m.ludo->finished_count[seat] = 3;
   m.ludo->finish_slot[seat] = ludo::seat_rules(seat).first_finish_slot + 3;
   m.place(seat, 4, last_square);

@@ -159,7 +159,11 @@ class VirtualDisplay {
     }
     ::close(ready[1]);
     char number[16] = {};
-    if (server_ > 0 && ::read(ready[0], number, sizeof number - 1) > 0) name_ = ":" + std::to_string(std::atoi(number));
+    if (server_ > 0 && ::read(ready[0], number, sizeof number - 1) > 0) {
+      // Appended rather than concatenated: GCC 12 warns falsely on ":" + string.
+      name_ = ":";
+      name_ += std::to_string(std::atoi(number));
+    }
     ::close(ready[0]);
   }
   ~VirtualDisplay() {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/picture_catalogue.h"
 #include "platform/common/file_store.h"
 #include "platform/common/game_entry.h"
 #include "platform/common/seeded_random.h"
@@ -18,6 +19,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/picture_loader.h"
 #include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
@@ -32,6 +34,9 @@ constexpr int kWindowWidth = 768;
 constexpr int kWindowHeight = 1024;
 // A longer stall (the exit dialog, a debugger) is not caught up afterwards.
 constexpr float kLongestStep = 0.1f;
+// Decoding a scene's pictures beside the frame loop; the machine's other
+// cores are left to the rest.
+constexpr int kPictureWorkers = 3;
 
 // Debug lines of the game on standard output, "T LINE" as the headless
 // driver prints them; T is the app's running time.
@@ -122,12 +127,17 @@ class Session {
         random_(fresh_seed()),
         log_(app_time_),
         engine_(services()) {
+    engine::set_picture_preparer([this](const std::string& picture) { pictures_.request(picture); });
     if (!audio_.has_device()) std::cerr << "quenmarrow: no sound: " << audio_.error() << "\n";
     engine_.director().set_view_maker([this](const std::string& title) {
       if (!window_.open(title, window_error_)) return engine::Size{};
       return window_.size();
     });
   }
+
+  ~Session() { engine::set_picture_preparer({}); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   int run() {
     const GameEntry& game = game_entry();
@@ -137,6 +147,7 @@ class Session {
       return 1;
     }
     FrameRenderer frames(window_.renderer);
+    frames.canvas().bank().set_loader(&pictures_);
     SdlInput input(engine_.director(), engine_.events());
     loop(game, frames, input);
     return 0;
@@ -223,6 +234,7 @@ class Session {
     }
   }
 
+  PictureLoader pictures_{kPictureWorkers};
   DesktopDevice device_;
   FileStore store_;
   SdlAudio audio_;

@@ -28,6 +28,7 @@ class SdlCanvas final : public engine::Canvas {
   // Maps design units onto the pixels of the current render target.
   void set_view(const engine::Affine& view) { view_ = view; }
   const engine::Affine& view() const { return view_; }
+  TextureBank& bank() { return bank_; }
 
   void picture(const std::string& name, engine::Size size, const engine::Affine& world, unsigned char opacity,
                engine::Color3 tint) override;

@@ -1,7 +1,6 @@
 #include "platform/desktop/texture_bank.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -11,6 +10,8 @@
 #include <iostream>
 
 #include "engine/assets.h"
+#include "engine/picture_catalogue.h"
+#include "platform/desktop/picture_loader.h"
 
 namespace platform {
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
+// Ten seconds: a scene's pictures outlast a trip to a popup and back.
+constexpr long kPictureFramesKept = 600;
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -52,27 +55,26 @@ std::string font_file(const std::string& name) {
 TextureBank::TextureBank(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureBank::~TextureBank() {
-  for (auto& [name, image] : pictures_) SDL_DestroyTexture(image.texture);
+  for (auto& [name, picture] : pictures_) SDL_DestroyTexture(picture.image.texture);
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.image.texture);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
 }
 
-// Textures in the render target's own format blit several times faster.
-Image TextureBank::to_image(SDL_Surface* surface) {
-  if (!surface) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
+Image TextureBank::to_image(SDL_Surface* surface) { return to_image(decoded_from(surface)); }
+
+// Textures in the render target's own format blit several times faster, and
+// an opaque one without an alpha channel fades on SDL's quick path.
+Image TextureBank::to_image(DecodedPicture picture) {
+  SDL_Surface* argb = picture.pixels;
   if (!argb) return {};
-  Image image{nullptr, argb->w, argb->h, true};
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && image.opaque; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w && image.opaque; ++x) image.opaque = (row[x] >> 24) == 0xff;
+  Image image{nullptr, argb->w, argb->h, picture.opaque};
+  if (picture.opaque) {
+    image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
+    if (image.texture) SDL_UpdateTexture(image.texture, nullptr, argb->pixels, argb->pitch);
+  } else {
+    image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
   }
-  SDL_UnlockSurface(argb);
-  image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
   SDL_FreeSurface(argb);
   if (!image.texture) return {};
   SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
@@ -80,14 +82,41 @@ Image TextureBank::to_image(SDL_Surface* surface) {
   return image;
 }
 
+void TextureBank::take_loaded() {
+  if (!loader_) return;
+  for (auto& [name, picture] : loader_->take_finished()) {
+    if (pictures_.contains(name)) {
+      SDL_FreeSurface(picture.pixels);
+      continue;
+    }
+    keep_picture(name, picture, {});
+  }
+}
+
 const Image& TextureBank::picture(const std::string& name, engine::Size size) {
-  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-  Image image = to_image(IMG_Load(engine::asset_path(name).c_str()));
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) {
+    DecodedPicture loaded;
+    if (!loader_ || !loader_->take(name, loaded)) {
+      ++files_read_;
+      loaded = decode_picture_file(engine::asset_path(name));
+    }
+    keep_picture(name, loaded, size);
+    it = pictures_.find(name);
+  }
+  it->second.last_used = frame_;
+  return it->second.image;
+}
+
+const Image& TextureBank::keep_picture(const std::string& name, DecodedPicture picture, engine::Size size) {
+  Image image = to_image(picture);
   if (!image.texture) {
     std::cerr << "quenmarrow: picture '" << name << "' is missing; drawing a labelled box\n";
-    image = to_image(labelled_box(name, size));
+    image = to_image(labelled_box(name, size.width > 0 ? size : engine::picture_size(name)));
   }
-  return pictures_[name] = image;
+  Cached& kept = pictures_[name];
+  kept = {image, frame_};
+  return kept.image;
 }
 
 SDL_Surface* TextureBank::labelled_box(const std::string& name, engine::Size size) {
@@ -168,14 +197,15 @@ int TextureBank::line_height(const std::string& font_name, int pixel_size) {
 
 void TextureBank::end_frame() {
   ++frame_;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.last_used > kTextFramesKept) {
-      SDL_DestroyTexture(it->second.image.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto release_unused = [&](auto& textures, long kept_for) {
+    std::erase_if(textures, [&](auto& entry) {
+      if (frame_ - entry.second.last_used <= kept_for) return false;
+      SDL_DestroyTexture(entry.second.image.texture);
+      return true;
+    });
+  };
+  release_unused(texts_, kTextFramesKept);
+  release_unused(pictures_, kPictureFramesKept);
 }
 
 }  // namespace platform

@@ -1,0 +1,98 @@
+#include "platform/desktop/picture_loader.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/assets.h"
+
+namespace platform {
+
+namespace {
+
+bool every_pixel_opaque(SDL_Surface* argb) {
+  SDL_LockSurface(argb);
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+  }
+  SDL_UnlockSurface(argb);
+  return opaque;
+}
+
+}  // namespace
+
+DecodedPicture decoded_from(SDL_Surface* surface) {
+  if (!surface) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!argb) return {};
+  return {argb, every_pixel_opaque(argb)};
+}
+
+DecodedPicture decode_picture_file(const std::string& path) { return decoded_from(IMG_Load(path.c_str())); }
+
+PictureLoader::PictureLoader(int workers) {
+  for (int i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
+}
+
+PictureLoader::~PictureLoader() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  changed_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+  for (auto& [name, picture] : finished_) SDL_FreeSurface(picture.pixels);
+}
+
+void PictureLoader::request(const std::string& name) {
+  {
+    std::lock_guard lock(mutex_);
+    if (pending_.contains(name) || finished_.contains(name)) return;
+    pending_.insert(name);
+    queue_.push_back(name);
+  }
+  changed_.notify_one();
+}
+
+std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::take_finished() {
+  std::lock_guard lock(mutex_);
+  std::vector<std::pair<std::string, DecodedPicture>> taken(finished_.begin(), finished_.end());
+  finished_.clear();
+  return taken;
+}
+
+bool PictureLoader::take(const std::string& name, DecodedPicture& out) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !pending_.contains(name); });
+  auto it = finished_.find(name);
+  if (it == finished_.end()) return false;
+  out = it->second;
+  finished_.erase(it);
+  return true;
+}
+
+void PictureLoader::wait_idle() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return pending_.empty(); });
+}
+
+void PictureLoader::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    if (stopping_) return;
+    const std::string name = std::move(queue_.front());
+    queue_.pop_front();
+    lock.unlock();
+    const DecodedPicture picture = decode_picture_file(engine::asset_path(name));
+    lock.lock();
+    pending_.erase(name);
+    finished_[name] = picture;
+    changed_.notify_all();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <set>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace platform {
+
+// Pixels of a picture file, ARGB8888; no surface when the file cannot be read.
+struct DecodedPicture {
+  SDL_Surface* pixels = nullptr;
+  // No pixel lets anything through.
+  bool opaque = false;
+};
+
+// The surface's pixels in ARGB8888; takes the surface (null gives nothing).
+DecodedPicture decoded_from(SDL_Surface* surface);
+// Reads a picture file from disk. Every picture the game draws is read here.
+DecodedPicture decode_picture_file(const std::string& path);
+
+// Decodes the pictures it is asked for on worker threads, so that a scene's
+// pictures are ready before its first frame is drawn. Finished pictures wait
+// to be taken; the taker owns their surfaces.
+class PictureLoader {
+ public:
+  explicit PictureLoader(int workers);
+  ~PictureLoader();
+  PictureLoader(const PictureLoader&) = delete;
+  PictureLoader& operator=(const PictureLoader&) = delete;
+
+  // Queues the picture (an asset name) unless it is queued or waiting already.
+  void request(const std::string& name);
+  // Every finished picture, handed over.
+  std::vector<std::pair<std::string, DecodedPicture>> take_finished();
+  // Waits for a requested picture and hands it over; false when it was
+  // never requested (or was taken already).
+  bool take(const std::string& name, DecodedPicture& out);
+  // Blocks until nothing is queued or being decoded.
+  void wait_idle();
+
+ private:
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> queue_;
+  std::set<std::string> pending_;  // queued or being decoded
+  std::map<std::string, DecodedPicture> finished_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace platform

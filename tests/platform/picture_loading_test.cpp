@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "engine/picture_catalogue.h"
+#include "engine/sprite.h"
+#include "platform/desktop/picture_loader.h"
+#include "tests/platform/offscreen_fixture.h"
+
+namespace {
+
+// The quadrant picture at (100, 100) of the test scene.
+class PictureLoadingTest : public OffscreenTest {
+ protected:
+  ~PictureLoadingTest() override { engine::set_picture_preparer({}); }
+
+  void add_quad() {
+    auto sprite = engine::make<engine::Sprite>("quad.png");
+    sprite->set_content_size({40, 20});
+    sprite->set_position(100, 100);
+    scene_->add_child(sprite);
+  }
+  platform::TextureBank& bank() { return offscreen_.canvas().bank(); }
+};
+
+TEST_F(PictureLoadingTest, APreparedSceneIsDrawnWithoutReadingAFile) {
+  platform::PictureLoader loader(2);
+  engine::set_picture_preparer([&](const std::string& picture) { loader.request(picture); });
+  bank().set_loader(&loader);
+  add_quad();
+  loader.wait_idle();
+  draw();
+  EXPECT_EQ(bank().files_read(), 0) << "the picture was read inside the draw call";
+  EXPECT_TRUE(near(at(90, 105), kRed)) << at(90, 105);
+  EXPECT_TRUE(near(at(110, 95), kWhite)) << at(110, 95);
+}
+
+TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenShown) {
+  add_quad();
+  draw();
+  ASSERT_EQ(bank().pictures_held(), 1u);
+  scene_->remove_all_children();
+  for (int frame = 0; frame < 590; ++frame) draw();
+  EXPECT_EQ(bank().pictures_held(), 1u) << "let go too soon";
+  for (int frame = 0; frame < 20; ++frame) draw();
+  EXPECT_EQ(bank().pictures_held(), 0u);
+
+  add_quad();
+  draw();
+  EXPECT_EQ(bank().files_read(), 2);
+  EXPECT_TRUE(near(at(90, 105), kRed)) << at(90, 105);
+}
+
+// Sprites are drawn once into a frame of the design size; a window of any
+// other size gets that frame stretched over it.
+TEST_F(PictureLoadingTest, AnotherWindowSizeGetsTheDesignFrameStretched) {
+  platform::OffscreenRenderer tall(1080, 1440);
+  ASSERT_TRUE(tall.ok()) << tall.error();
+  add_quad();
+  tall.frames().draw(director());
+  const engine::Affine view = tall.canvas().view();
+  EXPECT_FLOAT_EQ(view.a, 1) << "drawn at the window's size";
+  EXPECT_FLOAT_EQ(view.d, -1);
+  // Design (90, 105) and (110, 95) land 1.40625 times further out.
+  auto window_at = [&](float x, float y) {
+    return pixel(tall.pixels(), static_cast<int>(x * 1.40625f), static_cast<int>((1023 - y) * 1.40625f));
+  };
+  EXPECT_TRUE(near(window_at(90, 105), kRed)) << window_at(90, 105);
+  EXPECT_TRUE(near(window_at(110, 95), kWhite)) << window_at(110, 95);
+  EXPECT_TRUE(near(window_at(70, 100), kBlack)) << window_at(70, 100);
+}
+
+}  // namespace

@@ -180,6 +180,7 @@ class Session {
       app_time_ += dt;
       director.frame(dt);
       input.follow_text_focus();
+      frames.prepare();
       frames.draw(director);
       SDL_RenderPresent(window_.renderer);
       std::fflush(stdout);

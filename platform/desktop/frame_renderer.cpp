@@ -79,7 +79,7 @@ FrameRenderer::~FrameRenderer() {
 }
 
 void FrameRenderer::draw(const engine::Director& director) {
-  canvas_.bank().take_loaded();
+  prepare();
   Output window{0, 0};
   SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
   const engine::Size design = director.visible_size();
@@ -94,10 +94,12 @@ void FrameRenderer::draw(const engine::Director& director) {
   canvas_.set_view(design_to_pixels(design, out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  if (director.in_transition())
+  incoming_ = director.in_transition() ? director.running_scene() : nullptr;
+  if (incoming_)
     draw_transition(director, out);
   else
     draw_scene(director.running_scene());
+  incoming_ = nullptr;
   if (frame) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
@@ -110,7 +112,12 @@ SDL_Texture* FrameRenderer::design_frame(Output size) {
 }
 
 void FrameRenderer::draw_scene(const engine::Scene* scene, const engine::Affine& placement) {
-  if (scene) engine::draw_tree(*scene, canvas_, placement);
+  if (!scene) return;
+  // A scene coming in behind a transition shows only a sliver in its first
+  // frames: a picture still being decoded is left out rather than waited for.
+  canvas_.bank().set_waiting(!(incoming_ && scene == incoming_));
+  engine::draw_tree(*scene, canvas_, placement);
+  canvas_.bank().set_waiting(true);
 }
 
 void FrameRenderer::draw_transition(const engine::Director& director, Output out) {

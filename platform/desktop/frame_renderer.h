@@ -35,6 +35,9 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
+  // Makes textures of the pictures loaded since; the window calls it
+  // between a frame's step and its drawing, and draw() does it too.
+  void prepare() { canvas_.bank().take_loaded(); }
   void draw(const engine::Director& director);
   SdlCanvas& canvas() { return canvas_; }
 
@@ -64,6 +67,8 @@ class FrameRenderer {
   SdlCanvas canvas_;
   Target frame_;
   Target scene_;
+  // The scene a running transition brings in, while it is drawn.
+  const engine::Scene* incoming_ = nullptr;
 };
 
 }  // namespace platform

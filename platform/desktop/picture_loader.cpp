@@ -64,14 +64,15 @@ std::vector<std::pair<std::string, DecodedPicture>> PictureLoader::take_finished
   return taken;
 }
 
-bool PictureLoader::take(const std::string& name, DecodedPicture& out) {
+PictureLoader::Taken PictureLoader::take(const std::string& name, DecodedPicture& out, bool wait) {
   std::unique_lock lock(mutex_);
+  if (!wait && pending_.contains(name)) return Taken::pending;
   changed_.wait(lock, [&] { return !pending_.contains(name); });
   auto it = finished_.find(name);
-  if (it == finished_.end()) return false;
+  if (it == finished_.end()) return Taken::unknown;
   out = it->second;
   finished_.erase(it);
-  return true;
+  return Taken::picture;
 }
 
 void PictureLoader::wait_idle() {

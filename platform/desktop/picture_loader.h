@@ -39,9 +39,11 @@ class PictureLoader {
   void request(const std::string& name);
   // Every finished picture, handed over.
   std::vector<std::pair<std::string, DecodedPicture>> take_finished();
-  // Waits for a requested picture and hands it over; false when it was
-  // never requested (or was taken already).
-  bool take(const std::string& name, DecodedPicture& out);
+  enum class Taken { picture, pending, unknown };
+  // Hands over a requested picture, waiting for it when `wait` is set; else
+  // `pending` while it is still being decoded. `unknown` when it was never
+  // requested (or was taken already).
+  Taken take(const std::string& name, DecodedPicture& out, bool wait);
   // Blocks until nothing is queued or being decoded.
   void wait_idle();
 

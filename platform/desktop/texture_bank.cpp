@@ -97,7 +97,9 @@ const Image& TextureBank::picture(const std::string& name, engine::Size size) {
   auto it = pictures_.find(name);
   if (it == pictures_.end()) {
     DecodedPicture loaded;
-    if (!loader_ || !loader_->take(name, loaded)) {
+    const auto taken = loader_ ? loader_->take(name, loaded, waiting_) : PictureLoader::Taken::unknown;
+    if (taken == PictureLoader::Taken::pending) return none_;
+    if (taken == PictureLoader::Taken::unknown) {
       ++files_read_;
       loaded = decode_picture_file(engine::asset_path(name));
     }

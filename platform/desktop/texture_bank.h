@@ -45,6 +45,9 @@ class TextureBank {
   void set_loader(PictureLoader* loader) { loader_ = loader; }
   // Makes textures of what the loader has finished; called before a frame.
   void take_loaded();
+  // Whether picture() waits for a picture the loader is still decoding, or
+  // gives an empty image for now (waits by default).
+  void set_waiting(bool wait) { waiting_ = wait; }
   // The picture from the asset folder; a missing one is a labelled box of
   // `size` (with one warning on standard error).
   const Image& picture(const std::string& name, engine::Size size);
@@ -76,6 +79,8 @@ class TextureBank {
   };
   SDL_Renderer* renderer_;
   PictureLoader* loader_ = nullptr;
+  bool waiting_ = true;
+  Image none_;
   long files_read_ = 0;
   std::map<std::string, Cached> pictures_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;

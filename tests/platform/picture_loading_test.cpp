@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/director.h"
 #include "engine/picture_catalogue.h"
 #include "engine/sprite.h"
 #include "platform/desktop/picture_loader.h"
@@ -31,6 +32,24 @@ TEST_F(PictureLoadingTest, APreparedSceneIsDrawnWithoutReadingAFile) {
   EXPECT_EQ(bank().files_read(), 0) << "the picture was read inside the draw call";
   EXPECT_TRUE(near(at(90, 105), kRed)) << at(90, 105);
   EXPECT_TRUE(near(at(110, 95), kWhite)) << at(110, 95);
+}
+
+// A loader without workers never finishes: the incoming scene's sliver is
+// drawn without its picture instead of stalling the frame.
+TEST_F(PictureLoadingTest, ATransitionDoesNotWaitForTheIncomingScenesPictures) {
+  platform::PictureLoader never(0);
+  engine::set_picture_preparer([&](const std::string& picture) { never.request(picture); });
+  bank().set_loader(&never);
+  auto incoming = std::make_shared<engine::Scene>("Incoming");
+  auto sprite = engine::make<engine::Sprite>("quad.png");
+  sprite->set_position(384, 900);
+  incoming->add_child(sprite);
+  director().replace_scene(incoming, {engine::TransitionKind::radial_wipe, 1.0f});
+  frames(3);
+  ASSERT_TRUE(director().in_transition());
+  draw();
+  EXPECT_EQ(bank().files_read(), 0);
+  EXPECT_EQ(bank().pictures_held(), 0u);
 }
 
 TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenShown) {

@@ -19,8 +19,8 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/late_audio.h"
 #include "platform/desktop/picture_loader.h"
-#include "platform/desktop/sdl_audio.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
 
@@ -128,7 +128,6 @@ class Session {
         log_(app_time_),
         engine_(services()) {
     engine::set_picture_preparer([this](const std::string& picture) { pictures_.request(picture); });
-    if (!audio_.has_device()) std::cerr << "quenmarrow: no sound: " << audio_.error() << "\n";
     engine_.director().set_view_maker([this](const std::string& title) {
       if (!window_.open(title, window_error_)) return engine::Size{};
       return window_.size();
@@ -178,6 +177,7 @@ class Session {
       const float dt = std::min(kLongestStep, std::chrono::duration<float>(now - last).count());
       last = now;
       app_time_ += dt;
+      audio_.settle();
       director.frame(dt);
       input.follow_text_focus();
       frames.prepare();
@@ -238,7 +238,9 @@ class Session {
   PictureLoader pictures_{kPictureWorkers};
   DesktopDevice device_;
   FileStore store_;
-  SdlAudio audio_;
+  LateAudio audio_{[](SdlAudio& device) {
+    if (!device.has_device()) std::cerr << "quenmarrow: no sound: " << device.error() << "\n";
+  }};
   CurlHttp http_;
   DesktopHost host_;
   SeededRandom random_;

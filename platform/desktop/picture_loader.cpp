@@ -81,6 +81,8 @@ void PictureLoader::wait_idle() {
 }
 
 void PictureLoader::work() {
+  // The frame loop comes first; decoding fills the time it leaves.
+  SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@ constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
 // Ten seconds: a scene's pictures outlast a trip to a popup and back.
 constexpr long kPictureFramesKept = 600;
+constexpr std::chrono::microseconds kUploadTimePerFrame{1500};
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -56,6 +58,7 @@ TextureBank::TextureBank(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureBank::~TextureBank() {
   for (auto& [name, picture] : pictures_) SDL_DestroyTexture(picture.image.texture);
+  for (auto& [name, picture] : to_upload_) SDL_FreeSurface(picture.pixels);
   for (auto& [key, text] : texts_) SDL_DestroyTexture(text.image.texture);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   if (dot_.texture) SDL_DestroyTexture(dot_.texture);
@@ -85,16 +88,25 @@ Image TextureBank::to_image(DecodedPicture picture) {
 void TextureBank::take_loaded() {
   if (!loader_) return;
   for (auto& [name, picture] : loader_->take_finished()) {
-    if (pictures_.contains(name)) {
-      SDL_FreeSurface(picture.pixels);
-      continue;
-    }
-    keep_picture(name, picture, {});
+    if (pictures_.contains(name) || !to_upload_.emplace(name, picture).second) SDL_FreeSurface(picture.pixels);
+  }
+  // A whole scene's textures at once would cost a frame; the rest follow in
+  // the next frames, or as soon as one is drawn.
+  const auto until = std::chrono::steady_clock::now() + kUploadTimePerFrame;
+  while (!to_upload_.empty() && std::chrono::steady_clock::now() < until) {
+    auto next = to_upload_.begin();
+    keep_picture(next->first, next->second, {});
+    to_upload_.erase(next);
   }
 }
 
 const Image& TextureBank::picture(const std::string& name, engine::Size size) {
   auto it = pictures_.find(name);
+  if (auto decoded = to_upload_.find(name); it == pictures_.end() && decoded != to_upload_.end()) {
+    keep_picture(name, decoded->second, size);
+    to_upload_.erase(decoded);
+    it = pictures_.find(name);
+  }
   if (it == pictures_.end()) {
     DecodedPicture loaded;
     const auto taken = loader_ ? loader_->take(name, loaded, waiting_) : PictureLoader::Taken::unknown;

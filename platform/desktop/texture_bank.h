@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/canvas.h"
+#include "platform/desktop/picture_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -29,7 +30,6 @@ struct Image {
 };
 
 class PictureLoader;
-struct DecodedPicture;
 
 // Textures of one renderer. Pictures come from a loader that decoded them
 // ahead of time when there is one, else they are read on first use; pictures
@@ -83,6 +83,7 @@ class TextureBank {
   Image none_;
   long files_read_ = 0;
   std::map<std::string, Cached> pictures_;
+  std::map<std::string, DecodedPicture> to_upload_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> fonts_missing_;
   std::map<std::tuple<std::string, int, int, std::string>, Cached> texts_;

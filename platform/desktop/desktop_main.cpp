@@ -147,6 +147,8 @@ class Session {
     }
     FrameRenderer frames(window_.renderer);
     frames.canvas().bank().set_loader(&pictures_);
+    // The first scene is shown complete in the first frame.
+    pictures_.wait_idle();
     SdlInput input(engine_.director(), engine_.events());
     loop(game, frames, input);
     return 0;

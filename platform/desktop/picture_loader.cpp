@@ -9,16 +9,28 @@ namespace platform {
 
 namespace {
 
-bool every_pixel_opaque(SDL_Surface* argb) {
+bool opaque_row(const SDL_Surface* argb, int y) {
+  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+  for (int x = 0; x < argb->w; ++x)
+    if ((row[x] >> 24) != 0xff) return false;
+  return true;
+}
+
+// Whether every pixel is opaque, or else the longest band of opaque rows.
+void measure_opacity(SDL_Surface* argb, DecodedPicture& picture) {
   SDL_LockSurface(argb);
-  bool opaque = true;
-  for (int y = 0; y < argb->h && opaque; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+  int run_top = 0, best_top = 0, best_length = 0;
+  for (int y = 0; y < argb->h; ++y) {
+    if (!opaque_row(argb, y)) {
+      run_top = y + 1;
+    } else if (y + 1 - run_top > best_length) {
+      best_top = run_top;
+      best_length = y + 1 - run_top;
+    }
   }
   SDL_UnlockSurface(argb);
-  return opaque;
+  picture.opaque = best_length == argb->h;
+  if (!picture.opaque) picture.core_top = best_top, picture.core_bottom = best_top + best_length;
 }
 
 }  // namespace
@@ -28,7 +40,9 @@ DecodedPicture decoded_from(SDL_Surface* surface) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (!argb) return {};
-  return {argb, every_pixel_opaque(argb)};
+  DecodedPicture picture{argb};
+  measure_opacity(argb, picture);
+  return picture;
 }
 
 DecodedPicture decode_picture_file(const std::string& path) { return decoded_from(IMG_Load(path.c_str())); }

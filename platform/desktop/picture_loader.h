@@ -18,6 +18,10 @@ struct DecodedPicture {
   SDL_Surface* pixels = nullptr;
   // No pixel lets anything through.
   bool opaque = false;
+  // Rows core_top..core_bottom - 1: the longest run of rows in which no
+  // pixel lets anything through, for a picture that is not wholly opaque.
+  int core_top = 0;
+  int core_bottom = 0;
 };
 
 // The surface's pixels in ARGB8888; takes the surface (null gives nothing).

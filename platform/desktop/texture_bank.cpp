@@ -23,6 +23,8 @@ constexpr long kTextFramesKept = 120;
 // Ten seconds: a scene's pictures outlast a trip to a popup and back.
 constexpr long kPictureFramesKept = 600;
 constexpr std::chrono::microseconds kUploadTimePerFrame{1500};
+// An opaque band worth a texture of its own: a quarter of the picture.
+constexpr int kCoreShare = 4;
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -54,14 +56,19 @@ std::string font_file(const std::string& name) {
   return std::string(kSystemFonts) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
+void destroy(const Image& image) {
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  if (image.core) SDL_DestroyTexture(image.core);
+}
+
 TextureBank::TextureBank(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureBank::~TextureBank() {
-  for (auto& [name, picture] : pictures_) SDL_DestroyTexture(picture.image.texture);
+  for (auto& [name, picture] : pictures_) destroy(picture.image);
   for (auto& [name, picture] : to_upload_) SDL_FreeSurface(picture.pixels);
-  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.image.texture);
+  for (auto& [key, text] : texts_) destroy(text.image);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-  if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+  destroy(dot_);
 }
 
 Image TextureBank::to_image(SDL_Surface* surface) { return to_image(decoded_from(surface)); }
@@ -72,16 +79,32 @@ Image TextureBank::to_image(DecodedPicture picture) {
   SDL_Surface* argb = picture.pixels;
   if (!argb) return {};
   Image image{nullptr, argb->w, argb->h, picture.opaque};
+  auto opaque_rows = [&](int top, int rows) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, rows);
+    if (t) SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(argb->pixels) + top * argb->pitch, argb->pitch);
+    return t;
+  };
   if (picture.opaque) {
-    image.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, argb->h);
-    if (image.texture) SDL_UpdateTexture(image.texture, nullptr, argb->pixels, argb->pitch);
+    image.texture = opaque_rows(0, argb->h);
   } else {
     image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    const int core_rows = picture.core_bottom - picture.core_top;
+    if (image.texture && core_rows > 0 && core_rows * kCoreShare >= argb->h) {
+      image.core = opaque_rows(picture.core_top, core_rows);
+      image.core_top = picture.core_top;
+      image.core_bottom = picture.core_bottom;
+    }
   }
   SDL_FreeSurface(argb);
-  if (!image.texture) return {};
-  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+  if (!image.texture) {
+    destroy(image);
+    return {};
+  }
+  for (SDL_Texture* t : {image.texture, image.core}) {
+    if (!t) continue;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
   return image;
 }
 
@@ -125,7 +148,8 @@ const Image& TextureBank::picture(const std::string& name, engine::Size size) {
 const Image& TextureBank::keep_picture(const std::string& name, DecodedPicture picture, engine::Size size) {
   Image image = to_image(picture);
   if (!image.texture) {
-    std::cerr << "quenmarrow: picture '" << name << "' is missing; drawing a labelled box\n";
+    if (pictures_missing_.insert(name).second)
+      std::cerr << "quenmarrow: picture '" << name << "' is missing; drawing a labelled box\n";
     image = to_image(labelled_box(name, size.width > 0 ? size : engine::picture_size(name)));
   }
   Cached& kept = pictures_[name];
@@ -214,7 +238,7 @@ void TextureBank::end_frame() {
   auto release_unused = [&](auto& textures, long kept_for) {
     std::erase_if(textures, [&](auto& entry) {
       if (frame_ - entry.second.last_used <= kept_for) return false;
-      SDL_DestroyTexture(entry.second.image.texture);
+      destroy(entry.second.image);
       return true;
     });
   };

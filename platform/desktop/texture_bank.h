@@ -27,7 +27,13 @@ struct Image {
   int height = 0;
   // No pixel lets anything through: it may be copied without blending.
   bool opaque = false;
+  // For a picture opaque but for a few rows (rounded corners, a soft
+  // edge): rows core_top..core_bottom - 1 again, opaque, to be copied.
+  SDL_Texture* core = nullptr;
+  int core_top = 0;
+  int core_bottom = 0;
 };
+void destroy(const Image& image);
 
 class PictureLoader;
 
@@ -84,6 +90,7 @@ class TextureBank {
   long files_read_ = 0;
   std::map<std::string, Cached> pictures_;
   std::map<std::string, DecodedPicture> to_upload_;
+  std::set<std::string> pictures_missing_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> fonts_missing_;
   std::map<std::tuple<std::string, int, int, std::string>, Cached> texts_;

@@ -68,6 +68,41 @@ TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenSh
   EXPECT_TRUE(near(at(90, 105), kRed)) << at(90, 105);
 }
 
+// Half-see-through red rows above, opaque green in the middle, half-see-through
+// blue below: the middle is copied on its own, the bands around it blended.
+TEST_F(PictureLoadingTest, ANearlyOpaquePictureKeepsItsBandsInPlace) {
+  write_picture("banded.png", 40, 40, [](int, int y) {
+    if (y < 10) return SDL_Color{255, 0, 0, 128};
+    return y < 30 ? kGreen : SDL_Color{0, 0, 255, 128};
+  });
+  struct Case {
+    const char* name;
+    float scale_y;
+    unsigned char opacity;
+    SDL_Color top, middle, bottom;
+  };
+  const Case cases[] = {
+      {"upright", 1, 255, {128, 0, 0, 255}, kGreen, {0, 0, 128, 255}},
+      {"upside down", -1, 255, {0, 0, 128, 255}, kGreen, {128, 0, 0, 255}},
+      {"fading", 1, 128, {64, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 64, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->remove_all_children();
+    auto sprite = engine::make<engine::Sprite>("banded.png");
+    sprite->set_content_size({40, 40});
+    sprite->set_position(100, 100);
+    sprite->set_scale(1, c.scale_y);
+    sprite->set_opacity(c.opacity);
+    scene_->add_child(sprite);
+    draw();
+    EXPECT_TRUE(near(at(100, 115), c.top)) << at(100, 115);
+    EXPECT_TRUE(near(at(100, 100), c.middle)) << at(100, 100);
+    EXPECT_TRUE(near(at(100, 85), c.bottom)) << at(100, 85);
+    EXPECT_TRUE(near(at(100, 122), kBlack)) << at(100, 122);
+  }
+}
+
 // Sprites are drawn once into a frame of the design size; a window of any
 // other size gets that frame stretched over it.
 TEST_F(PictureLoadingTest, AnotherWindowSizeGetsTheDesignFrameStretched) {

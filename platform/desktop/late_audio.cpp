@@ -1,10 +1,14 @@
 #include "platform/desktop/late_audio.h"
 
+#include <SDL.h>
+
 namespace platform {
 
 LateAudio::LateAudio(std::function<void(SdlAudio&)> opened) : opened_(std::move(opened)) {
   opener_ = std::thread([this] {
     opening_ = std::make_unique<SdlAudio>();
+    // SDL keeps per-thread data (its error text) that only it frees.
+    SDL_TLSCleanup();
     done_ = true;
   });
 }

@@ -100,7 +100,7 @@ void PictureLoader::work() {
   std::unique_lock lock(mutex_);
   while (true) {
     changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-    if (stopping_) return;
+    if (stopping_) break;
     const std::string name = std::move(queue_.front());
     queue_.pop_front();
     lock.unlock();
@@ -110,6 +110,8 @@ void PictureLoader::work() {
     finished_[name] = picture;
     changed_.notify_all();
   }
+  // SDL keeps per-thread data (its error text) that only it frees.
+  SDL_TLSCleanup();
 }
 
 }  // namespace platform

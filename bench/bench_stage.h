@@ -69,7 +69,8 @@ class Stage {
 
 // Prints the mean frame beside the 60 Hz budget.
 inline void report(benchmark::State& state, double total_seconds) {
-  const double ms = 1000 * total_seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  const double ms =
+      1000 * total_seconds / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
   state.counters["frame_ms"] = ms;
   state.counters["budget_ms"] = kFrameBudgetMs;
   state.counters["of_budget_%"] = 100 * ms / kFrameBudgetMs;

@@ -124,8 +124,8 @@ std::string size_name(Size size) { return std::to_string(size.width) + "x" + std
 void register_all() {
   for (Size size : kSizes) {
     for (const Screen& screen : screens())
-      benchmark::RegisterBenchmark(("frame/" + screen.name + "/" + size_name(size)).c_str(), steady_frame, screen,
-                                   size)
+      benchmark::RegisterBenchmark(("frame/" + screen.name + "/" + size_name(size)).c_str(), steady_frame,
+                                   screen, size)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
     for (auto kind : {engine::TransitionKind::fade, engine::TransitionKind::fade_tiles,

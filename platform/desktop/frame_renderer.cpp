@@ -83,7 +83,8 @@ void FrameRenderer::draw(const engine::Director& director) {
   Output window{0, 0};
   SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
   const engine::Size design = director.visible_size();
-  const Output frame_size{static_cast<int>(std::lround(design.width)), static_cast<int>(std::lround(design.height))};
+  const Output frame_size{static_cast<int>(std::lround(design.width)),
+                          static_cast<int>(std::lround(design.height))};
   // Every sprite scaled on its own costs several times one stretch of the
   // finished frame; a window of the design size needs neither.
   SDL_Texture* frame = nullptr;
@@ -94,12 +95,19 @@ void FrameRenderer::draw(const engine::Director& director) {
   canvas_.set_view(design_to_pixels(design, out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  incoming_ = director.in_transition() ? director.running_scene() : nullptr;
-  if (incoming_)
+  // Only a scene shown at once, with no transition, waits for its pictures:
+  // it must not appear half drawn. Nodes added to a shown scene, and a scene
+  // coming in behind a transition (a sliver at first), show each picture
+  // from the frame it is loaded in instead of stalling the frame.
+  engine::Scene* running = director.running_scene();
+  const bool first_sight = !director.in_transition() && running && shown_.lock().get() != running;
+  if (running) shown_ = running->weak_from_this();
+  canvas_.bank().set_waiting(first_sight);
+  if (director.in_transition())
     draw_transition(director, out);
   else
-    draw_scene(director.running_scene());
-  incoming_ = nullptr;
+    draw_scene(running);
+  canvas_.bank().set_waiting(true);
   if (frame) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
@@ -112,12 +120,7 @@ SDL_Texture* FrameRenderer::design_frame(Output size) {
 }
 
 void FrameRenderer::draw_scene(const engine::Scene* scene, const engine::Affine& placement) {
-  if (!scene) return;
-  // A scene coming in behind a transition shows only a sliver in its first
-  // frames: a picture still being decoded is left out rather than waited for.
-  canvas_.bank().set_waiting(!(incoming_ && scene == incoming_));
-  engine::draw_tree(*scene, canvas_, placement);
-  canvas_.bank().set_waiting(true);
+  if (scene) engine::draw_tree(*scene, canvas_, placement);
 }
 
 void FrameRenderer::draw_transition(const engine::Director& director, Output out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/desktop/sdl_canvas.h"
@@ -9,6 +10,7 @@ struct SDL_Texture;
 
 namespace engine {
 class Director;
+class Node;
 class Scene;
 }  // namespace engine
 
@@ -67,8 +69,8 @@ class FrameRenderer {
   SdlCanvas canvas_;
   Target frame_;
   Target scene_;
-  // The scene a running transition brings in, while it is drawn.
-  const engine::Scene* incoming_ = nullptr;
+  // The running scene last drawn.
+  std::weak_ptr<const engine::Node> shown_;
 };
 
 }  // namespace platform

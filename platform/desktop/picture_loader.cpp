@@ -10,7 +10,8 @@ namespace platform {
 namespace {
 
 bool opaque_row(const SDL_Surface* argb, int y) {
-  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+  const auto* row =
+      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
   for (int x = 0; x < argb->w; ++x)
     if ((row[x] >> 24) != 0xff) return false;
   return true;

@@ -80,8 +80,10 @@ Image TextureBank::to_image(DecodedPicture picture) {
   if (!argb) return {};
   Image image{nullptr, argb->w, argb->h, picture.opaque};
   auto opaque_rows = [&](int top, int rows) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, rows);
-    if (t) SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(argb->pixels) + top * argb->pitch, argb->pitch);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, rows);
+    if (t)
+      SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(argb->pixels) + top * argb->pitch, argb->pitch);
     return t;
   };
   if (picture.opaque) {
@@ -111,7 +113,8 @@ Image TextureBank::to_image(DecodedPicture picture) {
 void TextureBank::take_loaded() {
   if (!loader_) return;
   for (auto& [name, picture] : loader_->take_finished()) {
-    if (pictures_.contains(name) || !to_upload_.emplace(name, picture).second) SDL_FreeSurface(picture.pixels);
+    if (pictures_.contains(name) || !to_upload_.emplace(name, picture).second)
+      SDL_FreeSurface(picture.pixels);
   }
   // A whole scene's textures at once would cost a frame; the rest follow in
   // the next frames, or as soon as one is drawn.
@@ -126,6 +129,8 @@ void TextureBank::take_loaded() {
 const Image& TextureBank::picture(const std::string& name, engine::Size size) {
   auto it = pictures_.find(name);
   if (auto decoded = to_upload_.find(name); it == pictures_.end() && decoded != to_upload_.end()) {
+    // Not waiting: the upload is left to take_loaded(), within its time.
+    if (!waiting_) return none_;
     keep_picture(name, decoded->second, size);
     to_upload_.erase(decoded);
     it = pictures_.find(name);

@@ -51,8 +51,9 @@ class TextureBank {
   void set_loader(PictureLoader* loader) { loader_ = loader; }
   // Makes textures of what the loader has finished; called before a frame.
   void take_loaded();
-  // Whether picture() waits for a picture the loader is still decoding, or
-  // gives an empty image for now (waits by default).
+  // Whether picture() waits for a picture the loader is still decoding (and
+  // uploads a decoded one at once), or gives an empty image for now (waits
+  // by default).
   void set_waiting(bool wait) { waiting_ = wait; }
   // The picture from the asset folder; a missing one is a labelled box of
   // `size` (with one warning on standard error).

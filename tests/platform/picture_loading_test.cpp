@@ -34,22 +34,34 @@ TEST_F(PictureLoadingTest, APreparedSceneIsDrawnWithoutReadingAFile) {
   EXPECT_TRUE(near(at(110, 95), kWhite)) << at(110, 95);
 }
 
-// A loader without workers never finishes: the incoming scene's sliver is
-// drawn without its picture instead of stalling the frame.
-TEST_F(PictureLoadingTest, ATransitionDoesNotWaitForTheIncomingScenesPictures) {
-  platform::PictureLoader never(0);
-  engine::set_picture_preparer([&](const std::string& picture) { never.request(picture); });
-  bank().set_loader(&never);
-  auto incoming = std::make_shared<engine::Scene>("Incoming");
-  auto sprite = engine::make<engine::Sprite>("quad.png");
-  sprite->set_position(384, 900);
-  incoming->add_child(sprite);
-  director().replace_scene(incoming, {engine::TransitionKind::radial_wipe, 1.0f});
-  frames(3);
-  ASSERT_TRUE(director().in_transition());
-  draw();
-  EXPECT_EQ(bank().files_read(), 0);
-  EXPECT_EQ(bank().pictures_held(), 0u);
+// A loader without workers never finishes: a picture that is not loaded
+// yet is left out of the frame instead of stalling it.
+TEST_F(PictureLoadingTest, OnlyAFreshSceneShownAtOnceWaitsForItsPictures) {
+  const struct {
+    const char* name;
+    bool transition;
+  } cases[] = {{"a scene behind a transition", true}, {"a node added to a scene already shown", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::PictureLoader never(0);
+    engine::set_picture_preparer([&](const std::string& picture) { never.request(picture); });
+    bank().set_loader(&never);
+    auto scene = std::make_shared<engine::Scene>("Shown");
+    director().replace_scene(
+        scene, {c.transition ? engine::TransitionKind::radial_wipe : engine::TransitionKind::none, 1.0f});
+    frames(3);
+    draw();
+    auto sprite = engine::make<engine::Sprite>("quad.png");
+    sprite->set_position(384, 900);
+    scene->add_child(sprite);
+    frames(1);
+    ASSERT_EQ(director().in_transition(), c.transition);
+    draw();
+    EXPECT_EQ(bank().files_read(), 0);
+    EXPECT_EQ(bank().pictures_held(), 0u);
+    bank().set_loader(nullptr);
+    engine::set_picture_preparer({});
+  }
 }
 
 TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenShown) {

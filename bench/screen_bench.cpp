@@ -82,8 +82,8 @@ void first_frame(benchmark::State& state, Screen screen, Size size) {
     stage.run().engine().director().replace_scene(app::scene_of(screen.start_class));
     stage.run().step();
     making += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    stage.loader().wait_idle();
-    stage.offscreen().frames().prepare();
+    // The frames the window holds the last picture for, until all is loaded.
+    while (stage.offscreen().canvas().bank().loading()) stage.offscreen().frames().prepare();
     preparing += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.ResumeTiming();
     const double seconds = stage.draw();

@@ -19,6 +19,9 @@ constexpr int kTileColumns = 12;
 constexpr int kTileRows = 16;
 // Share of the transition over which one tile shrinks away.
 constexpr float kTileTime = 0.35f;
+// How long a scene shown at once may keep the last frame on screen while its
+// pictures load: a tenth of a second.
+constexpr int kFramesHeld = 6;
 
 // Points of the half row whose offset from the centre's column is
 // `e` > 0 (pixels) and whose height above the centre is `u` lie at
@@ -80,6 +83,19 @@ FrameRenderer::~FrameRenderer() {
 
 void FrameRenderer::draw(const engine::Director& director) {
   prepare();
+  // A scene shown at once, with no transition, must not appear half drawn:
+  // the last frame stays a few frames while its pictures load, and then it
+  // waits for them. Nodes added to a shown scene, and a scene coming in
+  // behind a transition (a sliver at first), show each picture from the
+  // frame it is loaded in instead of stalling the frame.
+  engine::Scene* running = director.running_scene();
+  const bool first_sight = !director.in_transition() && running && shown_.lock().get() != running;
+  if (first_sight && canvas_.bank().loading() && frames_held_ < kFramesHeld) {
+    ++frames_held_;
+    return;
+  }
+  frames_held_ = 0;
+  if (running) shown_ = running->weak_from_this();
   Output window{0, 0};
   SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
   const engine::Size design = director.visible_size();
@@ -95,13 +111,6 @@ void FrameRenderer::draw(const engine::Director& director) {
   canvas_.set_view(design_to_pixels(design, out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  // Only a scene shown at once, with no transition, waits for its pictures:
-  // it must not appear half drawn. Nodes added to a shown scene, and a scene
-  // coming in behind a transition (a sliver at first), show each picture
-  // from the frame it is loaded in instead of stalling the frame.
-  engine::Scene* running = director.running_scene();
-  const bool first_sight = !director.in_transition() && running && shown_.lock().get() != running;
-  if (running) shown_ = running->weak_from_this();
   canvas_.bank().set_waiting(first_sight);
   if (director.in_transition())
     draw_transition(director, out);

@@ -40,6 +40,8 @@ class FrameRenderer {
   // Makes textures of the pictures loaded since; the window calls it
   // between a frame's step and its drawing, and draw() does it too.
   void prepare() { canvas_.bank().take_loaded(); }
+  // Draws the frame; the scene's last frame may be left as it is instead
+  // while a scene shown at once is still loading its pictures.
   void draw(const engine::Director& director);
   SdlCanvas& canvas() { return canvas_; }
 
@@ -71,6 +73,7 @@ class FrameRenderer {
   Target scene_;
   // The running scene last drawn.
   std::weak_ptr<const engine::Node> shown_;
+  int frames_held_ = 0;
 };
 
 }  // namespace platform

@@ -95,6 +95,11 @@ void PictureLoader::wait_idle() {
   changed_.wait(lock, [&] { return pending_.empty(); });
 }
 
+bool PictureLoader::busy() {
+  std::lock_guard lock(mutex_);
+  return !pending_.empty();
+}
+
 void PictureLoader::work() {
   // The frame loop comes first; decoding fills the time it leaves.
   SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);

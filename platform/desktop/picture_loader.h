@@ -50,6 +50,8 @@ class PictureLoader {
   Taken take(const std::string& name, DecodedPicture& out, bool wait);
   // Blocks until nothing is queued or being decoded.
   void wait_idle();
+  // Something is queued or being decoded.
+  bool busy();
 
  private:
   void work();

@@ -51,6 +51,8 @@ class TextureBank {
   void set_loader(PictureLoader* loader) { loader_ = loader; }
   // Makes textures of what the loader has finished; called before a frame.
   void take_loaded();
+  // Pictures are still being decoded or waiting for their textures.
+  bool loading() const { return loader_ && (loader_->busy() || !to_upload_.empty()); }
   // Whether picture() waits for a picture the loader is still decoding (and
   // uploads a decoded one at once), or gives an empty image for now (waits
   // by default).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
+#include "engine/layer.h"
 #include "engine/picture_catalogue.h"
 #include "engine/sprite.h"
 #include "platform/desktop/picture_loader.h"
@@ -62,6 +63,26 @@ TEST_F(PictureLoadingTest, OnlyAFreshSceneShownAtOnceWaitsForItsPictures) {
     bank().set_loader(nullptr);
     engine::set_picture_preparer({});
   }
+}
+
+// The loader never finishes: a scene shown at once leaves the last frame on
+// screen for a few frames rather than appear half drawn.
+TEST_F(PictureLoadingTest, AFreshSceneShownAtOnceKeepsTheLastFrameWhileItLoads) {
+  scene_->add_child(engine::make<engine::ColorLayer>(engine::Color4{255, 0, 0, 255}, engine::kDesignSize));
+  draw();
+  platform::PictureLoader never(0);
+  engine::set_picture_preparer([&](const std::string& picture) { never.request(picture); });
+  bank().set_loader(&never);
+  auto next = std::make_shared<engine::Scene>("Next");
+  auto sprite = engine::make<engine::Sprite>("quad.png");
+  sprite->set_position(384, 512);
+  next->add_child(sprite);
+  director().replace_scene(next);
+  frames(1);
+  for (int frame = 0; frame < 6; ++frame) draw();
+  EXPECT_TRUE(near(at(384, 512), kRed)) << at(384, 512);
+  EXPECT_EQ(bank().files_read(), 0);
+  bank().set_loader(nullptr);
 }
 
 TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenShown) {

@@ -29,4 +29,3 @@ BENCHMARK(BM_LoadingScreenFrame);
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -171,7 +171,9 @@ class Instant : public Action {
 class Animate : public Action {
  public:
   Animate(std::vector<std::string> frames, float each)
-      : Action(each * static_cast<float>(frames.size())), frames_(std::move(frames)) {}
+      : Action(each * static_cast<float>(frames.size())), frames_(std::move(frames)) {
+    for (const std::string& frame : frames_) prepare_picture(frame);
+  }
   void update(float t) override {
     auto* sprite = dynamic_cast<Sprite*>(target_);
     if (!sprite || frames_.empty()) return;

@@ -12,16 +12,21 @@ std::shared_ptr<MenuItem> MenuItem::create(const std::string& normal, const std:
 }
 
 MenuItem::MenuItem(std::string normal, std::string pressed, MenuCallback callback)
-    : pressed_(std::move(pressed)), callback_(std::move(callback)) {
+    : callback_(std::move(callback)) {
   set_normal_picture(normal);
+  set_pressed_picture(pressed);
 }
 
 void MenuItem::set_normal_picture(const std::string& picture) {
   normal_ = picture;
+  prepare_picture(normal_);
   set_content_size(picture_size(normal_));
 }
 
-void MenuItem::set_pressed_picture(const std::string& picture) { pressed_ = picture; }
+void MenuItem::set_pressed_picture(const std::string& picture) {
+  pressed_ = picture;
+  prepare_picture(pressed_);
+}
 
 void MenuItem::activate() {
   if (enabled_ && callback_) callback_(this);

@@ -19,4 +19,11 @@ void set_picture_catalogue(PictureCatalogue catalogue);
 Size picture_size(const std::string& picture);
 bool picture_exists(const std::string& picture);
 
+// Told of every picture a node is given (a sprite's picture, a button's
+// pictures, the frames of an animation) as soon as it is given, so a
+// platform can load it before the picture is first drawn. Nothing by default.
+using PicturePreparer = std::function<void(const std::string& picture)>;
+void set_picture_preparer(PicturePreparer preparer);
+void prepare_picture(const std::string& picture);
+
 }  // namespace engine

@@ -23,6 +23,7 @@ std::shared_ptr<Sprite> Sprite::create_with_texture(std::shared_ptr<const Render
 void Sprite::set_picture(const std::string& picture) {
   texture_.reset();
   picture_ = picture;
+  prepare_picture(picture_);
   set_content_size(picture_size(picture_));
 }
 

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/engine.h"
+#include "engine/picture_catalogue.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ std::size_t glyphs(const std::string& s) {
 }  // namespace
 
 TextBox::TextBox(Size size, std::string background_picture) : background_(std::move(background_picture)) {
+  prepare_picture(background_);
   set_content_size(size);
   TouchListener l;
   l.swallow = true;

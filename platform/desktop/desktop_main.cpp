@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/picture_catalogue.h"
 #include "platform/common/file_store.h"
 #include "platform/common/game_entry.h"
 #include "platform/common/seeded_random.h"
@@ -18,8 +19,9 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/late_audio.h"
 #include "platform/desktop/notice_banner.h"
-#include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/picture_loader.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
 #include "platform/desktop/stop_signals.h"
@@ -34,6 +36,9 @@ constexpr int kWindowWidth = 768;
 constexpr int kWindowHeight = 1024;
 // A longer stall (the exit dialog, a debugger) is not caught up afterwards.
 constexpr float kLongestStep = 0.1f;
+// Decoding a scene's pictures beside the frame loop; the machine's other
+// cores are left to the rest.
+constexpr int kPictureWorkers = 3;
 
 // Debug lines of the game on standard output, "T LINE" as the headless
 // driver prints them; T is the app's running time.
@@ -125,12 +130,16 @@ class Session {
         random_(fresh_seed()),
         log_(app_time_),
         engine_(services()) {
-    if (!audio_.has_device()) std::cerr << "quenmarrow: no sound: " << audio_.error() << "\n";
+    engine::set_picture_preparer([this](const std::string& picture) { pictures_.request(picture); });
     engine_.director().set_view_maker([this](const std::string& title) {
       if (!window_.open(title, window_error_)) return engine::Size{};
       return window_.size();
     });
   }
+
+  ~Session() { engine::set_picture_preparer({}); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   int run() {
     const GameEntry& game = game_entry();
@@ -140,6 +149,9 @@ class Session {
       return 1;
     }
     FrameRenderer frames(window_.renderer);
+    frames.canvas().bank().set_loader(&pictures_);
+    // The first scene is shown complete in the first frame.
+    pictures_.wait_idle();
     NoticeBanner notice(window_.renderer,
                         store_.problem().empty() ? "" : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());
@@ -172,8 +184,10 @@ class Session {
       const float dt = std::min(kLongestStep, std::chrono::duration<float>(now - last).count());
       last = now;
       app_time_ += dt;
+      audio_.settle();
       director.frame(dt);
       input.follow_text_focus();
+      frames.prepare();
       frames.draw(director);
       notice.draw(static_cast<float>(app_time_));
       SDL_RenderPresent(window_.renderer);
@@ -230,9 +244,12 @@ class Session {
     }
   }
 
+  PictureLoader pictures_{kPictureWorkers};
   DesktopDevice device_;
   FileStore store_;
-  SdlAudio audio_;
+  LateAudio audio_{[](SdlAudio& device) {
+    if (!device.has_device()) std::cerr << "quenmarrow: no sound: " << device.error() << "\n";
+  }};
   CurlHttp http_;
   DesktopHost host_;
   SeededRandom random_;

@@ -19,6 +19,9 @@ constexpr int kTileColumns = 12;
 constexpr int kTileRows = 16;
 // Share of the transition over which one tile shrinks away.
 constexpr float kTileTime = 0.35f;
+// How long a scene shown at once may keep the last frame on screen while its
+// pictures load: a tenth of a second.
+constexpr int kFramesHeld = 6;
 
 // Points of the half row whose offset from the centre's column is
 // `e` > 0 (pixels) and whose height above the centre is `u` lie at
@@ -74,20 +77,55 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), canvas_(renderer) {}
 
 FrameRenderer::~FrameRenderer() {
-  if (target_) SDL_DestroyTexture(target_);
+  for (Target* target : {&frame_, &scene_})
+    if (target->texture) SDL_DestroyTexture(target->texture);
 }
 
 void FrameRenderer::draw(const engine::Director& director) {
-  Output out{0, 0};
-  SDL_GetRendererOutputSize(renderer_, &out.width, &out.height);
-  canvas_.set_view(design_to_pixels(director.visible_size(), out.width, out.height));
+  prepare();
+  // A scene shown at once, with no transition, must not appear half drawn:
+  // the last frame stays a few frames while its pictures load, and then it
+  // waits for them. Nodes added to a shown scene, and a scene coming in
+  // behind a transition (a sliver at first), show each picture from the
+  // frame it is loaded in instead of stalling the frame.
+  engine::Scene* running = director.running_scene();
+  const bool first_sight = !director.in_transition() && running && shown_.lock().get() != running;
+  if (first_sight && canvas_.bank().loading() && frames_held_ < kFramesHeld) {
+    ++frames_held_;
+    return;
+  }
+  frames_held_ = 0;
+  if (running) shown_ = running->weak_from_this();
+  Output window{0, 0};
+  SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
+  const engine::Size design = director.visible_size();
+  const Output frame_size{static_cast<int>(std::lround(design.width)),
+                          static_cast<int>(std::lround(design.height))};
+  // Every sprite scaled on its own costs several times one stretch of the
+  // finished frame; a window of the design size needs neither.
+  SDL_Texture* frame = nullptr;
+  if (window.width != frame_size.width || window.height != frame_size.height)
+    frame = design_frame(frame_size);
+  const Output out = frame ? frame_size : window;
+  if (frame) SDL_SetRenderTarget(renderer_, frame);
+  canvas_.set_view(design_to_pixels(design, out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  canvas_.bank().set_waiting(first_sight);
   if (director.in_transition())
     draw_transition(director, out);
   else
-    draw_scene(director.running_scene());
+    draw_scene(running);
+  canvas_.bank().set_waiting(true);
+  if (frame) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
+  }
   canvas_.end_frame();
+}
+
+SDL_Texture* FrameRenderer::design_frame(Output size) {
+  return target_of(frame_, size, SDL_ScaleModeNearest);
 }
 
 void FrameRenderer::draw_scene(const engine::Scene* scene, const engine::Affine& placement) {
@@ -184,25 +222,33 @@ void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
   draw_scene(director.running_scene(), scaled_about({d.width * 2 / 3, d.height / 2}, grown));
 }
 
+SDL_Texture* FrameRenderer::target_of(Target& target, Output size, int scale_mode) {
+  if (target.texture && (target.size.width != size.width || target.size.height != size.height)) {
+    SDL_DestroyTexture(target.texture);
+    target.texture = nullptr;
+  }
+  if (!target.texture) {
+    target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       size.width, size.height);
+    if (!target.texture) return nullptr;
+    // Frames are opaque: copying without blending is exact and faster.
+    SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(target.texture, static_cast<SDL_ScaleMode>(scale_mode));
+    target.size = size;
+  }
+  return target.texture;
+}
+
 SDL_Texture* FrameRenderer::scene_texture(const engine::Scene* scene, Output out) {
-  if (target_ && (target_size_.width != out.width || target_size_.height != out.height)) {
-    SDL_DestroyTexture(target_);
-    target_ = nullptr;
-  }
-  if (!target_) {
-    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, out.width,
-                                out.height);
-    if (!target_) return nullptr;
-    // Scenes are opaque: copying without blending is exact and faster.
-    SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
-    target_size_ = out;
-  }
-  SDL_SetRenderTarget(renderer_, target_);
+  SDL_Texture* texture = target_of(scene_, out, SDL_ScaleModeNearest);
+  if (!texture) return nullptr;
+  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, texture);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   draw_scene(scene);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  return target_;
+  SDL_SetRenderTarget(renderer_, previous);
+  return texture;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/desktop/sdl_canvas.h"
@@ -9,6 +10,7 @@ struct SDL_Texture;
 
 namespace engine {
 class Director;
+class Node;
 class Scene;
 }  // namespace engine
 
@@ -26,6 +28,8 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep);
 
 // Draws what the director shows, a running scene transition included, over
 // the whole output of an SDL renderer (the window or an offscreen surface).
+// The frame is drawn at the design size; an output of another size gets
+// the finished frame stretched over it once.
 class FrameRenderer {
  public:
   explicit FrameRenderer(SDL_Renderer* renderer);
@@ -33,6 +37,11 @@ class FrameRenderer {
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
+  // Makes textures of the pictures loaded since; the window calls it
+  // between a frame's step and its drawing, and draw() does it too.
+  void prepare() { canvas_.bank().take_loaded(); }
+  // Draws the frame; the scene's last frame may be left as it is instead
+  // while a scene shown at once is still loading its pictures.
   void draw(const engine::Director& director);
   SdlCanvas& canvas() { return canvas_; }
 
@@ -48,13 +57,23 @@ class FrameRenderer {
   void radial_wipe(const engine::Director& director, float progress, Output out);
   void in_out(const engine::Director& director, float progress, Output out);
   void shrink_grow(const engine::Director& director, float progress);
-  // The scene drawn into an offscreen texture of the output's size.
+  struct Target {
+    SDL_Texture* texture = nullptr;
+    Output size{0, 0};
+  };
+  // The target texture, remade when its size changes; nothing on failure.
+  SDL_Texture* target_of(Target& target, Output size, int scale_mode);
+  SDL_Texture* design_frame(Output size);
+  // The scene drawn into an offscreen texture of the frame's size.
   SDL_Texture* scene_texture(const engine::Scene* scene, Output out);
 
   SDL_Renderer* renderer_;
   SdlCanvas canvas_;
-  SDL_Texture* target_ = nullptr;
-  Output target_size_{0, 0};
+  Target frame_;
+  Target scene_;
+  // The running scene last drawn.
+  std::weak_ptr<const engine::Node> shown_;
+  int frames_held_ = 0;
 };
 
 }  // namespace platform

@@ -40,7 +40,24 @@ SdlCanvas::~SdlCanvas() {
 // textures, so they are never used; a skewed transform (a turned node
 // inside an unevenly scaled one) is drawn as its nearest rectangle.
 void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect area, Tint tint) {
-  if (!image || !image->texture || tint.a == 0 || m.determinant() == 0 || area.empty()) return;
+  if (!image || !image->texture) return;
+  if (!image->core) return copy({image->texture, nullptr, image->opaque}, m, area, tint);
+  // Nearly opaque: the opaque middle rows are copied, only the rows above
+  // and below them blended.
+  const float unit = area.size.height / static_cast<float>(image->height);
+  auto rows = [&](int first, int end) {
+    return engine::Rect{{area.origin.x, area.origin.y + static_cast<float>(image->height - end) * unit},
+                        {area.size.width, static_cast<float>(end - first) * unit}};
+  };
+  const SDL_Rect above{0, 0, image->width, image->core_top};
+  const SDL_Rect below{0, image->core_bottom, image->width, image->height - image->core_bottom};
+  if (above.h > 0) copy({image->texture, &above, false}, m, rows(0, image->core_top), tint);
+  copy({image->core, nullptr, true}, m, rows(image->core_top, image->core_bottom), tint);
+  if (below.h > 0) copy({image->texture, &below, false}, m, rows(image->core_bottom, image->height), tint);
+}
+
+void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, Tint tint) {
+  if (tint.a == 0 || m.determinant() == 0 || area.empty()) return;
   // Pixel steps along the picture's rows and down its columns.
   const engine::Vec2 across{m.a, m.b}, down{-m.c, -m.d};
   const float w = std::hypot(across.x, across.y) * area.size.width;
@@ -55,8 +72,8 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
     degrees = 0, flip = SDL_FLIP_HORIZONTAL;
   if (std::abs(degrees) < kStraightDegrees) degrees = 0;
 
-  SDL_Texture* texture = image->texture;
-  SDL_SetTextureBlendMode(texture, image->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_Texture* texture = source.texture;
+  SDL_SetTextureBlendMode(texture, source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   // Smoothing a turned picture costs the software renderer five times as
@@ -64,9 +81,9 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
   SDL_SetTextureScaleMode(texture, degrees != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
   if (degrees == 0 && flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    SDL_RenderCopyF(renderer_, texture, source.rows, &dst);
   else
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture, source.rows, &dst, degrees, nullptr, flip);
 }
 
 void SdlCanvas::fill(const engine::Affine& m, engine::Rect area, Tint tint) {

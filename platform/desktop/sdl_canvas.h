@@ -6,6 +6,7 @@
 #include "engine/canvas.h"
 #include "platform/desktop/texture_bank.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -28,6 +29,7 @@ class SdlCanvas final : public engine::Canvas {
   // Maps design units onto the pixels of the current render target.
   void set_view(const engine::Affine& view) { view_ = view; }
   const engine::Affine& view() const { return view_; }
+  TextureBank& bank() { return bank_; }
 
   void picture(const std::string& name, engine::Size size, const engine::Affine& world, unsigned char opacity,
                engine::Color3 tint) override;
@@ -49,6 +51,14 @@ class SdlCanvas final : public engine::Canvas {
   // `area` (node space) through `to_pixels`, filled with the whole image
   // or with the colour alone.
   void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  // Rows of a texture (all when `rows` is null), copied without blending
+  // where they are opaque and shown in full.
+  struct Source {
+    SDL_Texture* texture;
+    const SDL_Rect* rows;
+    bool opaque;
+  };
+  void copy(Source source, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   const Image* raster_of(const std::shared_ptr<const engine::Drawing>& drawing);
   Image rasterise(const engine::Drawing& drawing);

@@ -1,10 +1,10 @@
 #include "platform/desktop/texture_bank.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -12,7 +12,7 @@
 
 #include "engine/assets.h"
 #include "engine/picture_catalogue.h"
-#include "platform/desktop/picture_file.h"
+#include "platform/desktop/picture_loader.h"
 
 namespace platform {
 
@@ -20,6 +20,11 @@ namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
+// Ten seconds: a scene's pictures outlast a trip to a popup and back.
+constexpr long kPictureFramesKept = 600;
+constexpr std::chrono::microseconds kUploadTimePerFrame{1500};
+// An opaque band worth a texture of its own: a quarter of the picture.
+constexpr int kCoreShare = 4;
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -51,49 +56,110 @@ std::string font_file(const std::string& name) {
   return std::string(kSystemFonts) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
+void destroy(const Image& image) {
+  if (image.texture) SDL_DestroyTexture(image.texture);
+  if (image.core) SDL_DestroyTexture(image.core);
+}
+
 TextureBank::TextureBank(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureBank::~TextureBank() {
-  for (auto& [name, image] : pictures_) SDL_DestroyTexture(image.texture);
-  for (auto& [key, text] : texts_) SDL_DestroyTexture(text.image.texture);
+  for (auto& [name, picture] : pictures_) destroy(picture.image);
+  for (auto& [name, picture] : to_upload_) SDL_FreeSurface(picture.pixels);
+  for (auto& [key, text] : texts_) destroy(text.image);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
-  if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+  destroy(dot_);
 }
 
-// Textures in the render target's own format blit several times faster.
-Image TextureBank::to_image(SDL_Surface* surface) {
-  if (!surface) return {};
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(surface);
+Image TextureBank::to_image(SDL_Surface* surface) { return to_image(decoded_from(surface)); }
+
+// Textures in the render target's own format blit several times faster, and
+// an opaque one without an alpha channel fades on SDL's quick path.
+Image TextureBank::to_image(DecodedPicture picture) {
+  SDL_Surface* argb = picture.pixels;
   if (!argb) return {};
-  Image image{nullptr, argb->w, argb->h, true};
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h && image.opaque; ++y) {
-    const auto* row =
-        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w && image.opaque; ++x) image.opaque = (row[x] >> 24) == 0xff;
+  Image image{nullptr, argb->w, argb->h, picture.opaque};
+  auto opaque_rows = [&](int top, int rows) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, rows);
+    if (t)
+      SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(argb->pixels) + top * argb->pitch, argb->pitch);
+    return t;
+  };
+  if (picture.opaque) {
+    image.texture = opaque_rows(0, argb->h);
+  } else {
+    image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    const int core_rows = picture.core_bottom - picture.core_top;
+    if (image.texture && core_rows > 0 && core_rows * kCoreShare >= argb->h) {
+      image.core = opaque_rows(picture.core_top, core_rows);
+      image.core_top = picture.core_top;
+      image.core_bottom = picture.core_bottom;
+    }
   }
-  SDL_UnlockSurface(argb);
-  image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
   SDL_FreeSurface(argb);
-  if (!image.texture) return {};
-  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+  if (!image.texture) {
+    destroy(image);
+    return {};
+  }
+  for (SDL_Texture* t : {image.texture, image.core}) {
+    if (!t) continue;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
   return image;
 }
 
-const Image& TextureBank::picture(const std::string& name, engine::Size size) {
-  if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
-  const std::string file = engine::asset_path(name);
-  const engine::Size catalogued = engine::picture_size(name);
-  std::string why = "cannot be decoded";
-  Image image;
-  if (picture_file_fits(file, catalogued.width > 0 ? catalogued : size, why)) image = to_image(IMG_Load(file.c_str()));
-  if (!image.texture) {
-    std::cerr << "quenmarrow: picture '" << name << "' " << why << "; drawing a labelled box\n";
-    image = to_image(labelled_box(name, size));
+void TextureBank::take_loaded() {
+  if (!loader_) return;
+  for (auto& [name, picture] : loader_->take_finished()) {
+    if (pictures_.contains(name) || !to_upload_.emplace(name, picture).second)
+      SDL_FreeSurface(picture.pixels);
   }
-  return pictures_[name] = image;
+  // A whole scene's textures at once would cost a frame; the rest follow in
+  // the next frames, or as soon as one is drawn.
+  const auto until = std::chrono::steady_clock::now() + kUploadTimePerFrame;
+  while (!to_upload_.empty() && std::chrono::steady_clock::now() < until) {
+    auto next = to_upload_.begin();
+    keep_picture(next->first, next->second, {});
+    to_upload_.erase(next);
+  }
+}
+
+const Image& TextureBank::picture(const std::string& name, engine::Size size) {
+  auto it = pictures_.find(name);
+  if (auto decoded = to_upload_.find(name); it == pictures_.end() && decoded != to_upload_.end()) {
+    // Not waiting: the upload is left to take_loaded(), within its time.
+    if (!waiting_) return none_;
+    keep_picture(name, decoded->second, size);
+    to_upload_.erase(decoded);
+    it = pictures_.find(name);
+  }
+  if (it == pictures_.end()) {
+    DecodedPicture loaded;
+    const auto taken = loader_ ? loader_->take(name, loaded, waiting_) : PictureLoader::Taken::unknown;
+    if (taken == PictureLoader::Taken::pending) return none_;
+    if (taken == PictureLoader::Taken::unknown) {
+      ++files_read_;
+      loaded = decode_picture_file(name);
+    }
+    keep_picture(name, loaded, size);
+    it = pictures_.find(name);
+  }
+  it->second.last_used = frame_;
+  return it->second.image;
+}
+
+const Image& TextureBank::keep_picture(const std::string& name, DecodedPicture picture, engine::Size size) {
+  Image image = to_image(picture);
+  if (!image.texture) {
+    if (pictures_missing_.insert(name).second)
+      std::cerr << "quenmarrow: picture '" << name << "' " << picture.failure << "; drawing a labelled box\n";
+    image = to_image(labelled_box(name, size.width > 0 ? size : engine::picture_size(name)));
+  }
+  Cached& kept = pictures_[name];
+  kept = {image, frame_};
+  return kept.image;
 }
 
 SDL_Surface* TextureBank::labelled_box(const std::string& name, engine::Size size) {
@@ -174,14 +240,15 @@ int TextureBank::line_height(const std::string& font_name, int pixel_size) {
 
 void TextureBank::end_frame() {
   ++frame_;
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (frame_ - it->second.last_used > kTextFramesKept) {
-      SDL_DestroyTexture(it->second.image.texture);
-      it = texts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  auto release_unused = [&](auto& textures, long kept_for) {
+    std::erase_if(textures, [&](auto& entry) {
+      if (frame_ - entry.second.last_used <= kept_for) return false;
+      destroy(entry.second.image);
+      return true;
+    });
+  };
+  release_unused(texts_, kTextFramesKept);
+  release_unused(pictures_, kPictureFramesKept);
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/canvas.h"
+#include "platform/desktop/picture_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -26,11 +27,19 @@ struct Image {
   int height = 0;
   // No pixel lets anything through: it may be copied without blending.
   bool opaque = false;
+  // For a picture opaque but for a few rows (rounded corners, a soft
+  // edge): rows core_top..core_bottom - 1 again, opaque, to be copied.
+  SDL_Texture* core = nullptr;
+  int core_top = 0;
+  int core_bottom = 0;
 };
+void destroy(const Image& image);
 
-// Textures of one renderer, made on first use. Pictures and the dot are
-// kept for the renderer's life; text images are let go once unused for a
-// while, since labels come and go.
+class PictureLoader;
+
+// Textures of one renderer. Pictures come from a loader that decoded them
+// ahead of time when there is one, else they are read on first use; pictures
+// and text images are let go once unused for a while, the dot is kept.
 class TextureBank {
  public:
   explicit TextureBank(SDL_Renderer* renderer);
@@ -38,9 +47,23 @@ class TextureBank {
   TextureBank(const TextureBank&) = delete;
   TextureBank& operator=(const TextureBank&) = delete;
 
+  // Pictures are then taken from `loader` (which must outlive the bank).
+  void set_loader(PictureLoader* loader) { loader_ = loader; }
+  // Makes textures of what the loader has finished; called before a frame.
+  void take_loaded();
+  // Pictures are still being decoded or waiting for their textures.
+  bool loading() const { return loader_ && (loader_->busy() || !to_upload_.empty()); }
+  // Whether picture() waits for a picture the loader is still decoding (and
+  // uploads a decoded one at once), or gives an empty image for now (waits
+  // by default).
+  void set_waiting(bool wait) { waiting_ = wait; }
   // The picture from the asset folder; a missing one is a labelled box of
   // `size` (with one warning on standard error).
   const Image& picture(const std::string& name, engine::Size size);
+  // Picture files this bank has read itself, on the drawing's path.
+  long files_read() const { return files_read_; }
+  // Pictures held as textures now.
+  std::size_t pictures_held() const { return pictures_.size(); }
   // White, opaque at the centre and fading out to the rim.
   const Image& soft_dot();
   // The text in white at `pixel_size`, its lines aligned as asked; an
@@ -56,16 +79,24 @@ class TextureBank {
   TTF_Font* font(const std::string& name, int pixel_size);
   SDL_Surface* labelled_box(const std::string& name, engine::Size size);
   Image to_image(SDL_Surface* surface);
+  Image to_image(DecodedPicture picture);
+  const Image& keep_picture(const std::string& name, DecodedPicture picture, engine::Size size);
 
-  struct CachedText {
+  struct Cached {
     Image image;
     long last_used = 0;
   };
   SDL_Renderer* renderer_;
-  std::map<std::string, Image> pictures_;
+  PictureLoader* loader_ = nullptr;
+  bool waiting_ = true;
+  Image none_;
+  long files_read_ = 0;
+  std::map<std::string, Cached> pictures_;
+  std::map<std::string, DecodedPicture> to_upload_;
+  std::set<std::string> pictures_missing_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> fonts_missing_;
-  std::map<std::tuple<std::string, int, int, std::string>, CachedText> texts_;
+  std::map<std::tuple<std::string, int, int, std::string>, Cached> texts_;
   Image dot_;
   long frame_ = 0;
 };

@@ -116,8 +116,11 @@ HeadlessRun::~HeadlessRun() = default;
 void HeadlessRun::emit(bool trace, const std::string& text) {
   if (trace && !options_.trace) return;
   OutputLine line{time(), trace, text};
-  if (out_) out_(line);
-  output_.push_back(std::move(line));
+  // A long command-line run must not grow with its output.
+  if (out_)
+    out_(line);
+  else
+    output_.push_back(std::move(line));
 }
 
 bool HeadlessRun::launch(std::string& error) {

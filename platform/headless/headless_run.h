@@ -35,7 +35,8 @@ class HeadlessRun {
   static constexpr int kFramesPerSecond = 60;
 
   // Starts the app at time 0 (writes the stored keys of the options first).
-  // `out` hears every line as it happens.
+  // `out` hears every line as it happens; without it the run keeps every
+  // line for output() instead.
   explicit HeadlessRun(HeadlessOptions options, std::function<void(const OutputLine&)> out = {});
   ~HeadlessRun();
 
@@ -52,6 +53,7 @@ class HeadlessRun {
   // Hook for drawing a frame (screenshots), called after each frame.
   void set_after_frame(std::function<void(HeadlessRun&)> fn) { after_frame_ = std::move(fn); }
 
+  // Every line so far; empty when the lines went to `out`.
   const std::vector<OutputLine>& output() const { return output_; }
   engine::Engine& engine() { return *engine_; }
   HeadlessAudio& audio() { return audio_; }

@@ -3,13 +3,17 @@
 namespace platform {
 
 void RecordingLog::write(const std::string& line) {
-  lines_.push_back(line);
-  if (forward_) forward_(line);
+  if (forward_)
+    forward_(line);
+  else
+    lines_.push_back(line);
 }
 
 void RecordingTrace::record(const std::string& line) {
-  lines_.push_back(line);
-  if (forward_) forward_(line);
+  if (forward_)
+    forward_(line);
+  else
+    lines_.push_back(line);
 }
 
 }  // namespace platform

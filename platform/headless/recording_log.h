@@ -11,7 +11,7 @@ namespace platform {
 
 using LineForward = std::function<void(const std::string& line)>;
 
-// Keeps every debug line; also hands each to `forward` when one is given.
+// Hands each debug line to `forward` when one is given, else keeps it.
 class RecordingLog final : public engine::LogSink {
  public:
   explicit RecordingLog(LineForward forward = {}) : forward_(std::move(forward)) {}
@@ -23,7 +23,7 @@ class RecordingLog final : public engine::LogSink {
   std::vector<std::string> lines_;
 };
 
-// Keeps every trace line; also hands each to `forward` when one is given.
+// Hands each trace line to `forward` when one is given, else keeps it.
 class RecordingTrace final : public engine::Trace {
  public:
   explicit RecordingTrace(LineForward forward = {}) : forward_(std::move(forward)) {}

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "platform/desktop/late_audio.h"
 
 namespace {
 
@@ -89,6 +90,29 @@ TEST_F(SdlAudioTest, MusicLoopsPausesResumesAndKeepsItsVolume) {
   // Half a second of tone, looping: still playing well after its end.
   SDL_Delay(800);
   EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
+// The device opens on its own thread; what the game asked for meanwhile
+// takes effect once it is open.
+TEST_F(SdlAudioTest, MusicAskedForBeforeTheDeviceIsOpenPlaysOnceItIs) {
+  int opened = 0;
+  platform::LateAudio audio([&](platform::SdlAudio& device) {
+    ++opened;
+    EXPECT_TRUE(device.has_device()) << device.error();
+  });
+  audio.play_music("mainmenu.mp3", true);
+  audio.set_music_volume(0.2f);
+  audio.pause_music();
+  for (int frame = 0; frame < 300 && opened == 0; ++frame) {
+    SDL_Delay(10);
+    audio.settle();
+  }
+  ASSERT_EQ(opened, 1) << "the device never opened";
+  audio.settle();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 26);
 }
 
 }  // namespace

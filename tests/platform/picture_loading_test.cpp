@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/picture_catalogue.h"
+#include "engine/sprite.h"
+#include "platform/desktop/picture_loader.h"
+#include "tests/platform/offscreen_fixture.h"
+
+namespace {
+
+// The quadrant picture at (100, 100) of the test scene.
+class PictureLoadingTest : public OffscreenTest {
+ protected:
+  ~PictureLoadingTest() override { engine::set_picture_preparer({}); }
+
+  void add_quad() {
+    auto sprite = engine::make<engine::Sprite>("quad.png");
+    sprite->set_content_size({40, 20});
+    sprite->set_position(100, 100);
+    scene_->add_child(sprite);
+  }
+  platform::TextureBank& bank() { return offscreen_.canvas().bank(); }
+};
+
+TEST_F(PictureLoadingTest, APreparedSceneIsDrawnWithoutReadingAFile) {
+  platform::PictureLoader loader(2);
+  engine::set_picture_preparer([&](const std::string& picture) { loader.request(picture); });
+  bank().set_loader(&loader);
+  add_quad();
+  loader.wait_idle();
+  draw();
+  EXPECT_EQ(bank().files_read(), 0) << "the picture was read inside the draw call";
+  EXPECT_TRUE(near(at(90, 105), kRed)) << at(90, 105);
+  EXPECT_TRUE(near(at(110, 95), kWhite)) << at(110, 95);
+}
+
+// A loader without workers never finishes: a picture that is not loaded
+// yet is left out of the frame instead of stalling it.
+TEST_F(PictureLoadingTest, OnlyAFreshSceneShownAtOnceWaitsForItsPictures) {
+  const struct {
+    const char* name;
+    bool transition;
+  } cases[] = {{"a scene behind a transition", true}, {"a node added to a scene already shown", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::PictureLoader never(0);
+    engine::set_picture_preparer([&](const std::string& picture) { never.request(picture); });
+    bank().set_loader(&never);
+    auto scene = std::make_shared<engine::Scene>("Shown");
+    director().replace_scene(
+        scene, {c.transition ? engine::TransitionKind::radial_wipe : engine::TransitionKind::none, 1.0f});
+    frames(3);
+    draw();
+    auto sprite = engine::make<engine::Sprite>("quad.png");
+    sprite->set_position(384, 900);
+    scene->add_child(sprite);
+    frames(1);
+    ASSERT_EQ(director().in_transition(), c.transition);
+    draw();
+    EXPECT_EQ(bank().files_read(), 0);
+    EXPECT_EQ(bank().pictures_held(), 0u);
+    bank().set_loader(nullptr);
+    engine::set_picture_preparer({});
+  }
+}
+
+// The loader never finishes: a scene shown at once leaves the last frame on
+// screen for a few frames rather than appear half drawn.
+TEST_F(PictureLoadingTest, AFreshSceneShownAtOnceKeepsTheLastFrameWhileItLoads) {
+  scene_->add_child(engine::make<engine::ColorLayer>(engine::Color4{255, 0, 0, 255}, engine::kDesignSize));
+  draw();
+  platform::PictureLoader never(0);
+  engine::set_picture_preparer([&](const std::string& picture) { never.request(picture); });
+  bank().set_loader(&never);
+  auto next = std::make_shared<engine::Scene>("Next");
+  auto sprite = engine::make<engine::Sprite>("quad.png");
+  sprite->set_position(384, 512);
+  next->add_child(sprite);
+  director().replace_scene(next);
+  frames(1);
+  for (int frame = 0; frame < 6; ++frame) draw();
+  EXPECT_TRUE(near(at(384, 512), kRed)) << at(384, 512);
+  EXPECT_EQ(bank().files_read(), 0);
+  bank().set_loader(nullptr);
+}
+
+TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenShown) {
+  add_quad();
+  draw();
+  ASSERT_EQ(bank().pictures_held(), 1u);
+  scene_->remove_all_children();
+  for (int frame = 0; frame < 590; ++frame) draw();
+  EXPECT_EQ(bank().pictures_held(), 1u) << "let go too soon";
+  for (int frame = 0; frame < 20; ++frame) draw();
+  EXPECT_EQ(bank().pictures_held(), 0u);
+
+  add_quad();
+  draw();
+  EXPECT_EQ(bank().files_read(), 2);
+  EXPECT_TRUE(near(at(90, 105), kRed)) << at(90, 105);
+}
+
+// Half-see-through red rows above, opaque green in the middle, half-see-through
+// blue below: the middle is copied on its own, the bands around it blended.
+TEST_F(PictureLoadingTest, ANearlyOpaquePictureKeepsItsBandsInPlace) {
+  write_picture("banded.png", 40, 40, [](int, int y) {
+    if (y < 10) return SDL_Color{255, 0, 0, 128};
+    return y < 30 ? kGreen : SDL_Color{0, 0, 255, 128};
+  });
+  struct Case {
+    const char* name;
+    float scale_y;
+    unsigned char opacity;
+    SDL_Color top, middle, bottom;
+  };
+  const Case cases[] = {
+      {"upright", 1, 255, {128, 0, 0, 255}, kGreen, {0, 0, 128, 255}},
+      {"upside down", -1, 255, {0, 0, 128, 255}, kGreen, {128, 0, 0, 255}},
+      {"fading", 1, 128, {64, 0, 0, 255}, {0, 128, 0, 255}, {0, 0, 64, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->remove_all_children();
+    auto sprite = engine::make<engine::Sprite>("banded.png");
+    sprite->set_content_size({40, 40});
+    sprite->set_position(100, 100);
+    sprite->set_scale(1, c.scale_y);
+    sprite->set_opacity(c.opacity);
+    scene_->add_child(sprite);
+    draw();
+    EXPECT_TRUE(near(at(100, 115), c.top)) << at(100, 115);
+    EXPECT_TRUE(near(at(100, 100), c.middle)) << at(100, 100);
+    EXPECT_TRUE(near(at(100, 85), c.bottom)) << at(100, 85);
+    EXPECT_TRUE(near(at(100, 122), kBlack)) << at(100, 122);
+  }
+}
+
+// Sprites are drawn once into a frame of the design size; a window of any
+// other size gets that frame stretched over it.
+TEST_F(PictureLoadingTest, AnotherWindowSizeGetsTheDesignFrameStretched) {
+  platform::OffscreenRenderer tall(1080, 1440);
+  ASSERT_TRUE(tall.ok()) << tall.error();
+  add_quad();
+  tall.frames().draw(director());
+  const engine::Affine view = tall.canvas().view();
+  EXPECT_FLOAT_EQ(view.a, 1) << "drawn at the window's size";
+  EXPECT_FLOAT_EQ(view.d, -1);
+  // Design (90, 105) and (110, 95) land 1.40625 times further out.
+  auto window_at = [&](float x, float y) {
+    return pixel(tall.pixels(), static_cast<int>(x * 1.40625f), static_cast<int>((1023 - y) * 1.40625f));
+  };
+  EXPECT_TRUE(near(window_at(90, 105), kRed)) << window_at(90, 105);
+  EXPECT_TRUE(near(window_at(110, 95), kWhite)) << window_at(110, 95);
+  EXPECT_TRUE(near(window_at(70, 100), kBlack)) << window_at(70, 100);
+}
+
+}  // namespace

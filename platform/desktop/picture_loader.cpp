@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/assets.h"
 #include "engine/picture_catalogue.h"
 #include "platform/desktop/picture_file.h"
@@ -11,29 +13,30 @@ namespace platform {
 
 namespace {
 
-bool opaque_row(const SDL_Surface* argb, int y) {
-  const auto* row =
-      reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-  for (int x = 0; x < argb->w; ++x)
-    if ((row[x] >> 24) != 0xff) return false;
-  return true;
-}
+int tiles_along(int pixels) { return (pixels + kPictureTile - 1) / kPictureTile; }
 
-// Whether every pixel is opaque, or else the longest band of opaque rows.
+// Whether every pixel is opaque, or else what each tile holds.
 void measure_opacity(SDL_Surface* argb, DecodedPicture& picture) {
+  const int across = tiles_along(argb->w), down = tiles_along(argb->h);
+  // Per tile: whether some pixel shows, whether some pixel lets light through.
+  std::vector<std::uint8_t> shows(static_cast<std::size_t>(across * down)), through(shows.size());
   SDL_LockSurface(argb);
-  int run_top = 0, best_top = 0, best_length = 0;
   for (int y = 0; y < argb->h; ++y) {
-    if (!opaque_row(argb, y)) {
-      run_top = y + 1;
-    } else if (y + 1 - run_top > best_length) {
-      best_top = run_top;
-      best_length = y + 1 - run_top;
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+    for (int x = 0; x < argb->w; ++x) {
+      const Uint32 alpha = row[x] >> 24;
+      const std::size_t tile = static_cast<std::size_t>(y / kPictureTile * across + x / kPictureTile);
+      shows[tile] |= alpha != 0;
+      through[tile] |= alpha != 0xff;
     }
   }
   SDL_UnlockSurface(argb);
-  picture.opaque = best_length == argb->h;
-  if (!picture.opaque) picture.core_top = best_top, picture.core_bottom = best_top + best_length;
+  picture.opaque = std::find(through.begin(), through.end(), 1) == through.end();
+  if (picture.opaque) return;
+  picture.tiles.resize(shows.size());
+  for (std::size_t i = 0; i < shows.size(); ++i)
+    picture.tiles[i] = !shows[i] ? tile_empty : through[i] ? tile_mixed : tile_opaque;
 }
 
 }  // namespace
@@ -43,7 +46,7 @@ DecodedPicture decoded_from(SDL_Surface* surface) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (!argb) return {};
-  DecodedPicture picture{argb};
+  DecodedPicture picture{.pixels = argb};
   measure_opacity(argb, picture);
   return picture;
 }
@@ -52,7 +55,8 @@ DecodedPicture decode_picture_file(const std::string& name) {
   const std::string path = engine::asset_path(name);
   DecodedPicture picture;
   // The header is read first: a file claiming a huge picture is never decoded.
-  if (picture_file_fits(path, engine::picture_size(name), picture.failure)) picture = decoded_from(IMG_Load(path.c_str()));
+  if (picture_file_fits(path, engine::picture_size(name), picture.failure))
+    picture = decoded_from(IMG_Load(path.c_str()));
   return picture;
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -13,15 +14,19 @@ struct SDL_Surface;
 
 namespace platform {
 
+// Squares of a picture that show nothing are skipped when it is drawn, those
+// that let nothing through are copied without blending.
+inline constexpr int kPictureTile = 16;
+enum PictureTile : std::uint8_t { tile_empty, tile_opaque, tile_mixed };
+
 // Pixels of a picture file, ARGB8888; no surface when the file cannot be read.
 struct DecodedPicture {
   SDL_Surface* pixels = nullptr;
   // No pixel lets anything through.
   bool opaque = false;
-  // Rows core_top..core_bottom - 1: the longest run of rows in which no
-  // pixel lets anything through, for a picture that is not wholly opaque.
-  int core_top = 0;
-  int core_bottom = 0;
+  // For a picture that is not wholly opaque: what each square of
+  // kPictureTile pixels holds, row by row (see PictureTiles).
+  std::vector<std::uint8_t> tiles = {};
   // Why there are no pixels, when there are none.
   std::string failure = "cannot be decoded";
 };

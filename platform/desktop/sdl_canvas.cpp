@@ -41,19 +41,37 @@ SdlCanvas::~SdlCanvas() {
 // inside an unevenly scaled one) is drawn as its nearest rectangle.
 void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect area, Tint tint) {
   if (!image || !image->texture) return;
-  if (!image->core) return copy({image->texture, nullptr, image->opaque}, m, area, tint);
-  // Nearly opaque: the opaque middle rows are copied, only the rows above
-  // and below them blended.
-  const float unit = area.size.height / static_cast<float>(image->height);
-  auto rows = [&](int first, int end) {
-    return engine::Rect{{area.origin.x, area.origin.y + static_cast<float>(image->height - end) * unit},
-                        {area.size.width, static_cast<float>(end - first) * unit}};
-  };
-  const SDL_Rect above{0, 0, image->width, image->core_top};
-  const SDL_Rect below{0, image->core_bottom, image->width, image->height - image->core_bottom};
-  if (above.h > 0) copy({image->texture, &above, false}, m, rows(0, image->core_top), tint);
-  copy({image->core, nullptr, true}, m, rows(image->core_top, image->core_bottom), tint);
-  if (below.h > 0) copy({image->texture, &below, false}, m, rows(image->core_bottom, image->height), tint);
+  // Pieces of a turned or scaled picture would round to seams: only one
+  // drawn pixel for pixel is copied in parts.
+  const bool pixel_for_pixel =
+      std::abs(m.b) < kStraight && std::abs(m.c) < kStraight &&
+      std::abs(std::abs(m.a) * area.size.width - static_cast<float>(image->width)) < 0.5f &&
+      std::abs(std::abs(m.d) * area.size.height - static_cast<float>(image->height)) < 0.5f;
+  if (image->tiles.empty() || !pixel_for_pixel)
+    return copy({image->texture, nullptr, image->opaque}, m, area, tint);
+  // Partly see-through: along each row of tiles, runs of the same kind are
+  // copied at once; empty ones are skipped, opaque ones copied unblended.
+  const int across = (image->width + kPictureTile - 1) / kPictureTile;
+  const int down = static_cast<int>(image->tiles.size()) / across;
+  const float unit_x = area.size.width / static_cast<float>(image->width);
+  const float unit_y = area.size.height / static_cast<float>(image->height);
+  for (int ty = 0; ty < down; ++ty) {
+    const int top = ty * kPictureTile, bottom = std::min(image->height, top + kPictureTile);
+    for (int tx = 0; tx < across;) {
+      const std::uint8_t kind = image->tiles[static_cast<std::size_t>(ty * across + tx)];
+      int end = tx + 1;
+      while (end < across && image->tiles[static_cast<std::size_t>(ty * across + end)] == kind) ++end;
+      const int left = tx * kPictureTile, right = std::min(image->width, end * kPictureTile);
+      tx = end;
+      if (kind == tile_empty) continue;
+      const SDL_Rect part{left, top, right - left, bottom - top};
+      const engine::Rect placed{{area.origin.x + static_cast<float>(left) * unit_x,
+                                 area.origin.y + static_cast<float>(image->height - bottom) * unit_y},
+                                {static_cast<float>(part.w) * unit_x, static_cast<float>(part.h) * unit_y}};
+      const bool opaque = kind == tile_opaque && image->core;
+      copy({opaque ? image->core : image->texture, &part, opaque}, m, placed, tint);
+    }
+  }
 }
 
 void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, Tint tint) {
@@ -81,9 +99,9 @@ void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, 
   SDL_SetTextureScaleMode(texture, degrees != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
   if (degrees == 0 && flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer_, texture, source.rows, &dst);
+    SDL_RenderCopyF(renderer_, texture, source.part, &dst);
   else
-    SDL_RenderCopyExF(renderer_, texture, source.rows, &dst, degrees, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture, source.part, &dst, degrees, nullptr, flip);
 }
 
 void SdlCanvas::fill(const engine::Affine& m, engine::Rect area, Tint tint) {
@@ -206,7 +224,7 @@ Image SdlCanvas::rasterise(const engine::Drawing& drawing) {
   view_ = view;
   SDL_SetRenderTarget(renderer_, previous);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
-  return {texture, w, h, false};
+  return {.texture = texture, .width = w, .height = h, .opaque = false};
 }
 
 void SdlCanvas::end_frame() {

@@ -51,11 +51,11 @@ class SdlCanvas final : public engine::Canvas {
   // `area` (node space) through `to_pixels`, filled with the whole image
   // or with the colour alone.
   void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
-  // Rows of a texture (all when `rows` is null), copied without blending
+  // A part of a texture (all when `part` is null), copied without blending
   // where they are opaque and shown in full.
   struct Source {
     SDL_Texture* texture;
-    const SDL_Rect* rows;
+    const SDL_Rect* part;
     bool opaque;
   };
   void copy(Source source, const engine::Affine& to_pixels, engine::Rect area, Tint tint);

@@ -23,8 +23,6 @@ constexpr long kTextFramesKept = 120;
 // Ten seconds: a scene's pictures outlast a trip to a popup and back.
 constexpr long kPictureFramesKept = 600;
 constexpr std::chrono::microseconds kUploadTimePerFrame{1500};
-// An opaque band worth a texture of its own: a quarter of the picture.
-constexpr int kCoreShare = 4;
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -78,7 +76,7 @@ Image TextureBank::to_image(SDL_Surface* surface) { return to_image(decoded_from
 Image TextureBank::to_image(DecodedPicture picture) {
   SDL_Surface* argb = picture.pixels;
   if (!argb) return {};
-  Image image{nullptr, argb->w, argb->h, picture.opaque};
+  Image image{.texture = nullptr, .width = argb->w, .height = argb->h, .opaque = picture.opaque};
   auto opaque_rows = [&](int top, int rows) {
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, rows);
@@ -90,12 +88,10 @@ Image TextureBank::to_image(DecodedPicture picture) {
     image.texture = opaque_rows(0, argb->h);
   } else {
     image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
-    const int core_rows = picture.core_bottom - picture.core_top;
-    if (image.texture && core_rows > 0 && core_rows * kCoreShare >= argb->h) {
-      image.core = opaque_rows(picture.core_top, core_rows);
-      image.core_top = picture.core_top;
-      image.core_bottom = picture.core_bottom;
-    }
+    const bool some_opaque =
+        std::find(picture.tiles.begin(), picture.tiles.end(), tile_opaque) != picture.tiles.end();
+    if (image.texture && some_opaque) image.core = opaque_rows(0, argb->h);
+    image.tiles = std::move(picture.tiles);
   }
   SDL_FreeSurface(argb);
   if (!image.texture) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/canvas.h"
 #include "platform/desktop/picture_loader.h"
@@ -27,11 +28,11 @@ struct Image {
   int height = 0;
   // No pixel lets anything through: it may be copied without blending.
   bool opaque = false;
-  // For a picture opaque but for a few rows (rounded corners, a soft
-  // edge): rows core_top..core_bottom - 1 again, opaque, to be copied.
+  // For a picture that is partly see-through (rounded corners, a puzzle
+  // piece's outline): what each tile holds, and the whole picture again
+  // without its alpha channel, for the tiles that let nothing through.
+  std::vector<std::uint8_t> tiles = {};
   SDL_Texture* core = nullptr;
-  int core_top = 0;
-  int core_bottom = 0;
 };
 void destroy(const Image& image);
 

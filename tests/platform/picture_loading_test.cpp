@@ -136,6 +136,50 @@ TEST_F(PictureLoadingTest, ANearlyOpaquePictureKeepsItsBandsInPlace) {
   }
 }
 
+// A partly see-through picture drawn pixel for pixel goes in parts: empty
+// squares skipped, opaque ones copied unblended. Every pixel must come out
+// as a whole copy would draw it, a single hole in an opaque square included.
+TEST_F(PictureLoadingTest, APartlySeeThroughPictureDrawsEveryPixelAsAWholeCopyWould) {
+  static constexpr SDL_Color kClear{0, 0, 0, 0}, kHalfRed{255, 0, 0, 128};
+  write_picture("parts.png", 48, 48, [](int x, int y) {
+    if (x < 16) return kClear;
+    if (x < 32) return kGreen;
+    if (y < 16) return kHalfRed;
+    return x == 40 && y == 32 ? kClear : kBlue;
+  });
+  struct Case {
+    const char* name;
+    float scale;
+    unsigned char opacity;
+    SDL_Color opaque, half, hole;
+  };
+  const Case cases[] = {
+      {"shown in full", 1, 255, kGreen, {128, 0, 0, 255}, kBlack},
+      {"fading", 1, 128, {0, 128, 0, 255}, {64, 0, 0, 255}, kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->remove_all_children();
+    auto sprite = engine::make<engine::Sprite>("parts.png");
+    sprite->set_content_size({48, 48});
+    sprite->set_position(100, 100);
+    sprite->set_scale(c.scale);
+    sprite->set_opacity(c.opacity);
+    scene_->add_child(sprite);
+    draw();
+    // The middle of picture pixel (x, y), counted from the top-left, in the
+    // frame (at() counts its rows from the frame's last one).
+    auto seen = [&](int x, int y) {
+      return at(100 + (static_cast<float>(x) - 23.5f) * c.scale, 99 + (23.5f - static_cast<float>(y)) * c.scale);
+    };
+    EXPECT_TRUE(near(seen(8, 24), kBlack)) << seen(8, 24);
+    EXPECT_TRUE(near(seen(24, 24), c.opaque)) << seen(24, 24);
+    EXPECT_TRUE(near(seen(40, 8), c.half)) << seen(40, 8);
+    EXPECT_TRUE(near(seen(40, 32), c.hole)) << seen(40, 32);
+    EXPECT_TRUE(near(seen(41, 32), c.opacity == 255 ? kBlue : SDL_Color{0, 0, 128, 255})) << seen(41, 32);
+  }
+}
+
 // Sprites are drawn once into a frame of the design size; a window of any
 // other size gets that frame stretched over it.
 TEST_F(PictureLoadingTest, AnotherWindowSizeGetsTheDesignFrameStretched) {

@@ -40,9 +40,8 @@ std::vector<Screen> screens() {
 
 const Screen kMenu{"main_menu", "Main_Screen", {}, kPlayed, 2.5};
 
-void steady_frame(benchmark::State& state, Screen screen, Size size) {
-  Stage stage(screen, size.width, size.height);
-  stage.draw();
+// Draws the stage's frame once per iteration and reports the figures.
+void measure_frames(benchmark::State& state, Stage& stage) {
   double total = 0;
   for (auto _ : state) {
     const double seconds = stage.draw();
@@ -50,6 +49,12 @@ void steady_frame(benchmark::State& state, Screen screen, Size size) {
     total += seconds;
   }
   bench::report(state, total);
+}
+
+void steady_frame(benchmark::State& state, Screen screen, Size size) {
+  Stage stage(screen, size.width, size.height);
+  stage.draw();
+  measure_frames(state, stage);
 }
 
 // The main menu handing over to the hub, measured half-way through.
@@ -60,13 +65,7 @@ void transition_frame(benchmark::State& state, engine::TransitionKind kind, Size
   stage.run().run_until(kMenu.seconds + 0.5);
   stage.loader().wait_idle();
   stage.draw();
-  double total = 0;
-  for (auto _ : state) {
-    const double seconds = stage.draw();
-    state.SetIterationTime(seconds);
-    total += seconds;
-  }
-  bench::report(state, total);
+  measure_frames(state, stage);
 }
 
 // The first frame of a scene just made, drawn by a renderer that has never

@@ -77,7 +77,7 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep) {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), canvas_(renderer) {}
 
 FrameRenderer::~FrameRenderer() {
-  for (Target* target : {&frame_, &scene_})
+  for (Target* target : {&frame_, &scene_, &black_})
     if (target->texture) SDL_DestroyTexture(target->texture);
 }
 
@@ -152,13 +152,16 @@ void FrameRenderer::draw_transition(const engine::Director& director, Output out
 
 // The old scene darkens to black over the first half, the new one comes
 // out of black over the second.
-void FrameRenderer::fade(const engine::Director& director, float p, Output) {
+void FrameRenderer::fade(const engine::Director& director, float p, Output out) {
   const bool first_half = p < 0.5f;
   draw_scene(first_half ? director.outgoing_scene() : director.running_scene());
   const float dark = first_half ? p * 2 : (1 - p) * 2;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, static_cast<Uint8>(std::lround(255 * dark)));
-  SDL_RenderFillRect(renderer_, nullptr);
+  // A black picture without alpha, faded over the frame, takes SDL's quick
+  // path; a blended fill of the whole frame costs several times as much.
+  SDL_Texture* black = black_of(out);
+  if (!black) return;
+  SDL_SetTextureAlphaMod(black, static_cast<Uint8>(std::lround(255 * dark)));
+  SDL_RenderCopy(renderer_, black, nullptr, nullptr);
 }
 
 // The old scene's tiles shrink away one after another, starting at the
@@ -220,6 +223,19 @@ void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
   const engine::Size d = director.visible_size();
   draw_scene(director.outgoing_scene(), scaled_about({d.width / 3, d.height / 2}, 1 - grown));
   draw_scene(director.running_scene(), scaled_about({d.width * 2 / 3, d.height / 2}, grown));
+}
+
+SDL_Texture* FrameRenderer::black_of(Output size) {
+  if (black_.texture && black_.size.width == size.width && black_.size.height == size.height) return black_.texture;
+  if (black_.texture) SDL_DestroyTexture(black_.texture);
+  black_.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+  black_.size = size;
+  if (!black_.texture) return nullptr;
+  const std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) * size.height, 0);
+  SDL_UpdateTexture(black_.texture, nullptr, pixels.data(), size.width * static_cast<int>(sizeof(Uint32)));
+  SDL_SetTextureBlendMode(black_.texture, SDL_BLENDMODE_BLEND);
+  return black_.texture;
 }
 
 SDL_Texture* FrameRenderer::target_of(Target& target, Output size, int scale_mode) {

@@ -64,6 +64,8 @@ class FrameRenderer {
   // The target texture, remade when its size changes; nothing on failure.
   SDL_Texture* target_of(Target& target, Output size, int scale_mode);
   SDL_Texture* design_frame(Output size);
+  // All black, without alpha, for darkening the whole frame.
+  SDL_Texture* black_of(Output size);
   // The scene drawn into an offscreen texture of the frame's size.
   SDL_Texture* scene_texture(const engine::Scene* scene, Output out);
 
@@ -71,6 +73,7 @@ class FrameRenderer {
   SdlCanvas canvas_;
   Target frame_;
   Target scene_;
+  Target black_;
   // The running scene last drawn.
   std::weak_ptr<const engine::Node> shown_;
   int frames_held_ = 0;

@@ -43,15 +43,21 @@ class Stage {
     std::string error;
     if (!run_->launch(error)) throw std::runtime_error(error);
     run_->run_until(screen.seconds);
-    loader_.wait_idle();
+    settle();
   }
   ~Stage() { engine::set_picture_preparer({}); }
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
   platform::HeadlessRun& run() { return *run_; }
-  platform::PictureLoader& loader() { return loader_; }
   platform::OffscreenRenderer& offscreen() { return offscreen_; }
+
+  // Waits until every picture set off so far is a texture, so a measured
+  // frame neither uploads nor is held back.
+  void settle() {
+    loader_.wait_idle();
+    while (offscreen_.canvas().bank().loading()) offscreen_.frames().prepare();
+  }
 
   // One frame drawn and flushed to the pixels; its wall time in seconds.
   double draw() {

@@ -63,7 +63,7 @@ void transition_frame(benchmark::State& state, engine::TransitionKind kind, Size
   engine::Director& director = stage.run().engine().director();
   director.replace_scene(app::scene_of("LevelScreen"), {kind, 1.0f});
   stage.run().run_until(kMenu.seconds + 0.5);
-  stage.loader().wait_idle();
+  stage.settle();
   stage.draw();
   measure_frames(state, stage);
 }
@@ -82,7 +82,7 @@ void first_frame(benchmark::State& state, Screen screen, Size size) {
     stage.run().step();
     making += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     // The frames the window holds the last picture for, until all is loaded.
-    while (stage.offscreen().canvas().bank().loading()) stage.offscreen().frames().prepare();
+    stage.settle();
     preparing += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.ResumeTiming();
     const double seconds = stage.draw();

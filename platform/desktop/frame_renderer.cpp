@@ -244,7 +244,8 @@ SDL_Texture* FrameRenderer::target_of(Target& target, Output size, int scale_mod
     target.texture = nullptr;
   }
   if (!target.texture) {
-    target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    // Without alpha, as the window is: copies between them are plain.
+    target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                        size.width, size.height);
     if (!target.texture) return nullptr;
     // Frames are opaque: copying without blending is exact and faster.

@@ -14,9 +14,10 @@ namespace {
 constexpr int kJpegQuality = 90;
 }
 
-OffscreenRenderer::OffscreenRenderer(int width, int height) {
+OffscreenRenderer::OffscreenRenderer(int width, int height, bool keeps_alpha) {
   if (!start_picture_and_font_libraries(error_)) return;
-  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32,
+                                            keeps_alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
   if (!surface_) {
     error_ = SDL_GetError();
     return;
@@ -74,7 +75,7 @@ bool write_drawing(const engine::Drawing& drawing, const std::string& path, engi
                    bool keep_alpha) {
   const int w = std::max(1, static_cast<int>(std::ceil(drawing.size().width)));
   const int h = std::max(1, static_cast<int>(std::ceil(drawing.size().height)));
-  OffscreenRenderer offscreen(w, h);
+  OffscreenRenderer offscreen(w, h, keep_alpha);
   std::string error;
   if (offscreen.ok()) {
     SDL_SetRenderDrawColor(offscreen.renderer(), 0, 0, 0, 0);

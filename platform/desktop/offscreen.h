@@ -14,8 +14,10 @@ namespace platform {
 // The software renderer drawing into a surface in memory: needs no display.
 class OffscreenRenderer {
  public:
-  // Check ok(); on failure error() says why.
-  OffscreenRenderer(int width, int height);
+  // Check ok(); on failure error() says why. Frames are opaque and drawn
+  // fastest without an alpha channel; a drawing saved with its
+  // transparency needs one.
+  OffscreenRenderer(int width, int height, bool keeps_alpha = false);
   ~OffscreenRenderer();
   OffscreenRenderer(const OffscreenRenderer&) = delete;
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;

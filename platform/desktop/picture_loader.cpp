@@ -109,7 +109,7 @@ void PictureLoader::wait_idle() {
 
 bool PictureLoader::busy() {
   std::lock_guard lock(mutex_);
-  return !pending_.empty();
+  return !pending_.empty() || !finished_.empty();
 }
 
 void PictureLoader::work() {

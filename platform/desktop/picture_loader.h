@@ -59,7 +59,7 @@ class PictureLoader {
   Taken take(const std::string& name, DecodedPicture& out, bool wait);
   // Blocks until nothing is queued or being decoded.
   void wait_idle();
-  // Something is queued or being decoded.
+  // Something is queued, being decoded, or finished and not yet taken.
   bool busy();
 
  private:

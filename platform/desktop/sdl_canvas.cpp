@@ -40,7 +40,7 @@ SdlCanvas::~SdlCanvas() {
 // textures, so they are never used; a skewed transform (a turned node
 // inside an unevenly scaled one) is drawn as its nearest rectangle.
 void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect area, Tint tint) {
-  if (!image || !image->texture) return;
+  if (!image || !image->texture || !on_target(m, area)) return;
   // Pieces of a turned or scaled picture would round to seams: only one
   // drawn pixel for pixel is copied in parts.
   const bool pixel_for_pixel =
@@ -72,6 +72,21 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
       copy({opaque ? image->core : image->texture, &part, opaque}, m, placed, tint);
     }
   }
+}
+
+// Nodes parked far outside the frame would still cost a copy per tile.
+bool SdlCanvas::on_target(const engine::Affine& m, engine::Rect area) const {
+  using engine::Vec2;
+  const Vec2 corners[] = {m.apply(Vec2{area.min_x(), area.min_y()}), m.apply(Vec2{area.max_x(), area.min_y()}),
+                          m.apply(Vec2{area.min_x(), area.max_y()}), m.apply(Vec2{area.max_x(), area.max_y()})};
+  SDL_Rect target{};
+  SDL_RenderGetViewport(renderer_, &target);
+  auto outside = [&](auto along, float low, float high) {
+    return std::all_of(std::begin(corners), std::end(corners), [&](Vec2 p) { return along(p) < low; }) ||
+           std::all_of(std::begin(corners), std::end(corners), [&](Vec2 p) { return along(p) > high; });
+  };
+  return !outside([](Vec2 p) { return p.x; }, 0, static_cast<float>(target.w)) &&
+         !outside([](Vec2 p) { return p.y; }, 0, static_cast<float>(target.h));
 }
 
 void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, Tint tint) {

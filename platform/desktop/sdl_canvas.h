@@ -51,6 +51,8 @@ class SdlCanvas final : public engine::Canvas {
   // `area` (node space) through `to_pixels`, filled with the whole image
   // or with the colour alone.
   void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  // Whether `area` through `to_pixels` reaches into the render target.
+  bool on_target(const engine::Affine& to_pixels, engine::Rect area) const;
   // A part of a texture (all when `part` is null), copied without blending
   // where they are opaque and shown in full.
   struct Source {

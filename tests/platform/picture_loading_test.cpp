@@ -35,6 +35,20 @@ TEST_F(PictureLoadingTest, APreparedSceneIsDrawnWithoutReadingAFile) {
   EXPECT_TRUE(near(at(110, 95), kWhite)) << at(110, 95);
 }
 
+// Whoever waits for a scene's pictures must not stop at decoded ones that
+// are not textures yet.
+TEST_F(PictureLoadingTest, ADecodedPictureIsStillLoadingUntilItIsATexture) {
+  platform::PictureLoader loader(1);
+  engine::set_picture_preparer([&](const std::string& picture) { loader.request(picture); });
+  bank().set_loader(&loader);
+  add_quad();
+  loader.wait_idle();
+  EXPECT_TRUE(bank().loading()) << "decoded, not yet taken";
+  while (bank().loading()) offscreen_.frames().prepare();
+  EXPECT_EQ(bank().pictures_held(), 1u);
+  bank().set_loader(nullptr);
+}
+
 // A loader without workers never finishes: a picture that is not loaded
 // yet is left out of the frame instead of stalling it.
 TEST_F(PictureLoadingTest, OnlyAFreshSceneShownAtOnceWaitsForItsPictures) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "platform/desktop/target_switch.h"
 
 namespace platform {
 
@@ -259,12 +260,10 @@ SDL_Texture* FrameRenderer::target_of(Target& target, Output size, int scale_mod
 SDL_Texture* FrameRenderer::scene_texture(const engine::Scene* scene, Output out) {
   SDL_Texture* texture = target_of(scene_, out, SDL_ScaleModeNearest);
   if (!texture) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, texture);
+  TargetSwitch into(renderer_, texture);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   draw_scene(scene);
-  SDL_SetRenderTarget(renderer_, previous);
   return texture;
 }
 

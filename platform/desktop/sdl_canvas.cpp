@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/drawing.h"
+#include "platform/desktop/target_switch.h"
 
 namespace platform {
 
@@ -48,7 +49,8 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
       std::abs(std::abs(m.a) * area.size.width - static_cast<float>(image->width)) < 0.5f &&
       std::abs(std::abs(m.d) * area.size.height - static_cast<float>(image->height)) < 0.5f;
   if (image->tiles.empty() || !pixel_for_pixel)
-    return copy({image->texture, nullptr, image->opaque}, m, area, tint);
+    return copy({image->texture, nullptr, image->opaque, pixel_for_pixel ? nullptr : image->scaled.get()}, m,
+                area, tint);
   // Partly see-through: along each row of tiles, runs of the same kind are
   // copied at once; empty ones are skipped, opaque ones copied unblended.
   const int across = (image->width + kPictureTile - 1) / kPictureTile;
@@ -68,8 +70,15 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
       const engine::Rect placed{{area.origin.x + static_cast<float>(left) * unit_x,
                                  area.origin.y + static_cast<float>(image->height - bottom) * unit_y},
                                 {static_cast<float>(part.w) * unit_x, static_cast<float>(part.h) * unit_y}};
-      const bool opaque = kind == tile_opaque && image->core;
-      copy({opaque ? image->core : image->texture, &part, opaque}, m, placed, tint);
+      if (kind == tile_opaque && image->core) {
+        copy({image->core, &part, true}, m, placed, tint);
+      } else if (SDL_Texture* modulated = tint.none() || !image->modulated
+                                               ? nullptr
+                                               : image->modulated->with(renderer_, tint)) {
+        copy({modulated, &part, false}, m, placed, {});
+      } else {
+        copy({image->texture, &part, false}, m, placed, tint);
+      }
     }
   }
 }
@@ -106,6 +115,11 @@ void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, 
   if (std::abs(degrees) < kStraightDegrees) degrees = 0;
 
   SDL_Texture* texture = source.texture;
+  if (source.scaled && degrees == 0 && flip == SDL_FLIP_NONE) {
+    // The software renderer truncates the destination's size so.
+    if (SDL_Texture* scaled = source.scaled->at(renderer_, texture, static_cast<int>(w), static_cast<int>(h), frame_))
+      texture = scaled;
+  }
   SDL_SetTextureBlendMode(texture, source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
@@ -223,22 +237,15 @@ Image SdlCanvas::rasterise(const engine::Drawing& drawing) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 
-  // Switching targets drops the clip; the caller's must survive.
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  SDL_Rect clip{};
-  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
   const engine::Affine view = view_;
-
-  SDL_SetRenderTarget(renderer_, texture);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  view_ = {1, 0, 0, -1, 0, static_cast<float>(h)};
-  drawing.replay(*this);
-
+  {
+    TargetSwitch into(renderer_, texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    view_ = {1, 0, 0, -1, 0, static_cast<float>(h)};
+    drawing.replay(*this);
+  }
   view_ = view;
-  SDL_SetRenderTarget(renderer_, previous);
-  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
   return {.texture = texture, .width = w, .height = h, .opaque = false};
 }
 

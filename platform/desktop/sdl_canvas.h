@@ -45,9 +45,7 @@ class SdlCanvas final : public engine::Canvas {
   void end_frame();
 
  private:
-  struct Tint {
-    unsigned char r, g, b, a;
-  };
+  using Tint = Modulation;
   // `area` (node space) through `to_pixels`, filled with the whole image
   // or with the colour alone.
   void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
@@ -59,6 +57,8 @@ class SdlCanvas final : public engine::Canvas {
     SDL_Texture* texture;
     const SDL_Rect* part;
     bool opaque;
+    // Where a copy scaled ahead of time may be kept (not for parts).
+    ScaledCopies* scaled = nullptr;
   };
   void copy(Source source, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);

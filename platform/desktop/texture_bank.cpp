@@ -91,6 +91,8 @@ Image TextureBank::to_image(DecodedPicture picture) {
     const bool some_opaque =
         std::find(picture.tiles.begin(), picture.tiles.end(), tile_opaque) != picture.tiles.end();
     if (image.texture && some_opaque) image.core = opaque_rows(0, argb->h);
+    if (std::find(picture.tiles.begin(), picture.tiles.end(), tile_mixed) != picture.tiles.end())
+      image.modulated = std::make_shared<ModulatedTiles>(argb, picture.tiles, kPictureTile);
     image.tiles = std::move(picture.tiles);
   }
   SDL_FreeSurface(argb);

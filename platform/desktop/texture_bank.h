@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -8,7 +9,9 @@
 #include <vector>
 
 #include "engine/canvas.h"
+#include "platform/desktop/modulated_tiles.h"
 #include "platform/desktop/picture_loader.h"
+#include "platform/desktop/scaled_copies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -33,6 +36,9 @@ struct Image {
   // without its alpha channel, for the tiles that let nothing through.
   std::vector<std::uint8_t> tiles = {};
   SDL_Texture* core = nullptr;
+  // Its partly see-through tiles, for drawing them tinted or faded.
+  std::shared_ptr<ModulatedTiles> modulated = {};
+  std::shared_ptr<ScaledCopies> scaled = std::make_shared<ScaledCopies>();
 };
 void destroy(const Image& image);
 

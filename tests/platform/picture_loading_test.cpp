@@ -165,11 +165,13 @@ TEST_F(PictureLoadingTest, APartlySeeThroughPictureDrawsEveryPixelAsAWholeCopyWo
     const char* name;
     float scale;
     unsigned char opacity;
-    SDL_Color opaque, half, hole;
+    engine::Color3 tint;
+    SDL_Color opaque, half, hole, blue;
   };
   const Case cases[] = {
-      {"shown in full", 1, 255, kGreen, {128, 0, 0, 255}, kBlack},
-      {"fading", 1, 128, {0, 128, 0, 255}, {64, 0, 0, 255}, kBlack},
+      {"shown in full", 1, 255, {255, 255, 255}, kGreen, {128, 0, 0, 255}, kBlack, kBlue},
+      {"fading", 1, 128, {255, 255, 255}, {0, 128, 0, 255}, {64, 0, 0, 255}, kBlack, {0, 0, 128, 255}},
+      {"tinted", 1, 255, {128, 255, 64}, kGreen, {64, 0, 0, 255}, kBlack, {0, 0, 64, 255}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +181,7 @@ TEST_F(PictureLoadingTest, APartlySeeThroughPictureDrawsEveryPixelAsAWholeCopyWo
     sprite->set_position(100, 100);
     sprite->set_scale(c.scale);
     sprite->set_opacity(c.opacity);
+    sprite->set_color(c.tint);
     scene_->add_child(sprite);
     draw();
     // The middle of picture pixel (x, y), counted from the top-left, in the
@@ -190,7 +193,36 @@ TEST_F(PictureLoadingTest, APartlySeeThroughPictureDrawsEveryPixelAsAWholeCopyWo
     EXPECT_TRUE(near(seen(24, 24), c.opaque)) << seen(24, 24);
     EXPECT_TRUE(near(seen(40, 8), c.half)) << seen(40, 8);
     EXPECT_TRUE(near(seen(40, 32), c.hole)) << seen(40, 32);
-    EXPECT_TRUE(near(seen(41, 32), c.opacity == 255 ? kBlue : SDL_Color{0, 0, 128, 255})) << seen(41, 32);
+    EXPECT_TRUE(near(seen(41, 32), c.blue)) << seen(41, 32);
+  }
+}
+
+// A picture drawn at one scale frame after frame is scaled once and kept;
+// the kept copy must show what scaling it each time showed, see-through
+// parts included.
+TEST_F(PictureLoadingTest, APictureKeptAtOneScaleLooksAsWhenFirstScaled) {
+  write_picture("parts.png", 48, 48, [](int x, int y) {
+    if (x < 16) return SDL_Color{0, 0, 0, 0};
+    if (x < 32) return kGreen;
+    return y < 16 ? SDL_Color{255, 0, 0, 128} : kBlue;
+  });
+  scene_->add_child(engine::make<engine::ColorLayer>(engine::Color4{255, 255, 255, 255}, engine::kDesignSize));
+  auto sprite = engine::make<engine::Sprite>("parts.png");
+  sprite->set_content_size({48, 48});
+  sprite->set_position(200, 200);
+  sprite->set_scale(2.5f);
+  scene_->add_child(sprite);
+  const engine::Vec2 probes[] = {{160, 200}, {200, 200}, {240, 240}, {240, 160}};
+  std::vector<SDL_Color> first;
+  draw();
+  for (engine::Vec2 p : probes) first.push_back(at(p.x, p.y));
+  ASSERT_TRUE(near(first[0], kWhite)) << first[0];
+  ASSERT_TRUE(near(first[2], {255, 127, 127, 255})) << first[2];
+  for (int frame = 2; frame <= 4; ++frame) {
+    SCOPED_TRACE(frame);
+    draw();
+    for (std::size_t i = 0; i < first.size(); ++i)
+      EXPECT_TRUE(near(at(probes[i].x, probes[i].y), first[i])) << at(probes[i].x, probes[i].y) << " was " << first[i];
   }
 }
 

@@ -1,0 +1,72 @@
+#include "platform/desktop/modulated_tiles.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/desktop/picture_loader.h"
+
+namespace platform {
+
+namespace {
+
+using Scale = std::array<Uint8, 256>;
+
+Scale scale_by(Uint8 factor) {
+  Scale scale{};
+  for (int v = 0; v < 256; ++v) scale[static_cast<std::size_t>(v)] = static_cast<Uint8>((v * factor + 127) / 255);
+  return scale;
+}
+
+}  // namespace
+
+ModulatedTiles::ModulatedTiles(SDL_Surface* argb, const std::vector<std::uint8_t>& tiles, int tile_side)
+    : width_(argb->w), height_(argb->h) {
+  const int across = (argb->w + tile_side - 1) / tile_side;
+  SDL_LockSurface(argb);
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (tiles[i] != tile_mixed) continue;
+    const int x = static_cast<int>(i) % across * tile_side, y = static_cast<int>(i) / across * tile_side;
+    const Tile tile{x, y, std::min(tile_side, argb->w - x), std::min(tile_side, argb->h - y)};
+    tiles_.push_back(tile);
+    for (int row = tile.y; row < tile.y + tile.h; ++row) {
+      const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+      pixels_.insert(pixels_.end(), from + tile.x, from + tile.x + tile.w);
+    }
+  }
+  SDL_UnlockSurface(argb);
+}
+
+ModulatedTiles::~ModulatedTiles() {
+  if (texture_) SDL_DestroyTexture(texture_);
+}
+
+SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, Modulation modulation) {
+  if (!texture_) {
+    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    if (!texture_) return nullptr;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  } else if (modulation == made_for_) {
+    return texture_;
+  }
+  void* locked = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return nullptr;
+  const Scale a = scale_by(modulation.a), r = scale_by(modulation.r), g = scale_by(modulation.g),
+              b = scale_by(modulation.b);
+  const Uint32* from = pixels_.data();
+  for (const Tile& tile : tiles_) {
+    for (int row = tile.y; row < tile.y + tile.h; ++row) {
+      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + row * pitch) + tile.x;
+      for (int x = 0; x < tile.w; ++x, ++from)
+        to[x] = Uint32{a[*from >> 24]} << 24 | Uint32{r[*from >> 16 & 0xff]} << 16 |
+                Uint32{g[*from >> 8 & 0xff]} << 8 | b[*from & 0xff];
+    }
+  }
+  SDL_UnlockTexture(texture_);
+  made_for_ = modulation;
+  return texture_;
+}
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace platform {
+
+// Tint and opacity multiplied into each colour channel and alpha.
+struct Modulation {
+  std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool none() const { return (r & g & b & a) == 255; }
+  friend bool operator==(Modulation, Modulation) = default;
+};
+
+// The partly see-through tiles of a picture with a tint and opacity applied
+// in advance. SDL blends such pixels on its quick path; blending them with a
+// colour or alpha modulation takes a slow one, several times the cost, and
+// a fading puzzle piece is mostly edge.
+class ModulatedTiles {
+ public:
+  // Keeps the pixels of the picture's `tile_mixed` tiles (ARGB8888).
+  ModulatedTiles(SDL_Surface* argb, const std::vector<std::uint8_t>& tiles, int tile_side);
+  ~ModulatedTiles();
+  ModulatedTiles(const ModulatedTiles&) = delete;
+  ModulatedTiles& operator=(const ModulatedTiles&) = delete;
+
+  // A texture of the picture's size whose mixed tiles show the picture
+  // modulated as asked (other tiles are undefined); remade only when the
+  // modulation changes. Null when no texture can be made.
+  SDL_Texture* with(SDL_Renderer* renderer, Modulation modulation);
+
+ private:
+  int width_, height_;
+  struct Tile {
+    int x, y, w, h;
+  };
+  std::vector<Tile> tiles_;
+  std::vector<std::uint32_t> pixels_;  // tile after tile, row after row
+  SDL_Texture* texture_ = nullptr;
+  Modulation made_for_;
+};
+
+}  // namespace platform

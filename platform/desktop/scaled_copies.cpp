@@ -1,0 +1,57 @@
+#include "platform/desktop/scaled_copies.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/desktop/target_switch.h"
+
+namespace platform {
+
+namespace {
+// Sizes kept per picture, and how long one is kept unused.
+constexpr std::size_t kSizesKept = 4;
+constexpr long kFramesKept = 30;
+// Larger copies would hold much memory for little gain.
+constexpr long kMostPixels = 1024L * 1024;
+}  // namespace
+
+ScaledCopies::~ScaledCopies() {
+  for (const Copy& copy : copies_)
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+}
+
+SDL_Texture* ScaledCopies::at(SDL_Renderer* renderer, SDL_Texture* source, int w, int h, long frame) {
+  if (w <= 0 || h <= 0 || static_cast<long>(w) * h > kMostPixels) return nullptr;
+  std::erase_if(copies_, [&](const Copy& copy) {
+    if (frame - copy.last_asked <= kFramesKept) return false;
+    if (copy.texture) SDL_DestroyTexture(copy.texture);
+    return true;
+  });
+  auto it = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.w == w && c.h == h; });
+  if (it == copies_.end()) {
+    if (copies_.size() < kSizesKept) copies_.push_back({w, h, frame, nullptr});
+    return nullptr;
+  }
+  const bool steady = it->last_asked >= frame - 1;
+  it->last_asked = frame;
+  if (!it->texture && steady) it->texture = scaled(renderer, source, w, h);
+  return it->texture;
+}
+
+SDL_Texture* ScaledCopies::scaled(SDL_Renderer* renderer, SDL_Texture* source, int w, int h) {
+  Uint32 format = 0;
+  SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  TargetSwitch into(renderer, texture);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(source, 255, 255, 255);
+  SDL_SetTextureAlphaMod(source, 255);
+  SDL_SetTextureScaleMode(source, SDL_ScaleModeLinear);
+  SDL_RenderCopy(renderer, source, nullptr, nullptr);
+  return texture;
+}
+
+}  // namespace platform

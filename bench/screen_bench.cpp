@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -57,14 +58,41 @@ void steady_frame(benchmark::State& state, Screen screen, Size size) {
   measure_frames(state, stage);
 }
 
-// The main menu handing over to the hub, measured half-way through.
-void transition_frame(benchmark::State& state, engine::TransitionKind kind, Size size) {
+// Where in a transition its frame is measured: its first frame (the main
+// menu drawn just before), a little way in, half-way, nearly done.
+const float kTransitionShares[] = {0.0f, 0.05f, 0.5f, 0.95f};
+
+void transition_first_frame(benchmark::State& state, engine::TransitionKind kind, Size size) {
+  double total = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Stage stage(kMenu, size.width, size.height);
+    stage.draw();
+    stage.run().engine().director().replace_scene(app::scene_of("LevelScreen"), {kind, 1.0f});
+    stage.run().step();
+    stage.settle();
+    state.ResumeTiming();
+    const double seconds = stage.draw();
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  bench::report(state, total);
+}
+
+// The main menu handing over to the hub (a one-second transition), every
+// frame until `share` of it drawn as the window would; then that frame.
+void transition_frame(benchmark::State& state, engine::TransitionKind kind, float share, Size size) {
+  if (share == 0) return transition_first_frame(state, kind, size);
   Stage stage(kMenu, size.width, size.height);
   engine::Director& director = stage.run().engine().director();
   director.replace_scene(app::scene_of("LevelScreen"), {kind, 1.0f});
-  stage.run().run_until(kMenu.seconds + 0.5);
+  stage.run().step();
   stage.settle();
-  stage.draw();
+  while (director.in_transition() && director.transition_progress() < share) {
+    stage.draw();
+    stage.run().step();
+  }
+  stage.settle();
   measure_frames(state, stage);
 }
 
@@ -130,11 +158,17 @@ void register_all() {
     for (auto kind : {engine::TransitionKind::fade, engine::TransitionKind::fade_tiles,
                       engine::TransitionKind::radial_wipe, engine::TransitionKind::in_out,
                       engine::TransitionKind::shrink_grow})
-      benchmark::RegisterBenchmark(
-          ("transition/" + std::string(engine::transition_name(kind)) + "/" + size_name(size)).c_str(),
-          transition_frame, kind, size)
-          ->UseManualTime()
-          ->Unit(benchmark::kMillisecond);
+      for (float share : kTransitionShares) {
+        auto* measured =
+            benchmark::RegisterBenchmark(("transition/" + std::string(engine::transition_name(kind)) + "/at_" +
+                                          std::to_string(std::lround(share * 100)) + "%/" + size_name(size))
+                                             .c_str(),
+                                         transition_frame, kind, share, size)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        // Each first frame needs a renderer of its own.
+        if (share == 0) measured->Iterations(20);
+      }
     for (const Screen& screen : screens()) {
       if (screen.name == "puzzle_after_fade" || screen.name == "main_menu_fan_open") continue;
       Screen made = screen;

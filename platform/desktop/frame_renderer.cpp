@@ -108,6 +108,9 @@ void FrameRenderer::draw(const engine::Director& director) {
   if (window.width != frame_size.width || window.height != frame_size.height)
     frame = design_frame(frame_size);
   const Output out = frame ? frame_size : window;
+  // Made ahead, so the first transition does not pay for them.
+  black_of(out);
+  target_of(scene_, out, SDL_ScaleModeNearest);
   if (frame) SDL_SetRenderTarget(renderer_, frame);
   canvas_.set_view(design_to_pixels(design, out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -155,13 +158,17 @@ void FrameRenderer::draw_transition(const engine::Director& director, Output out
 // out of black over the second.
 void FrameRenderer::fade(const engine::Director& director, float p, Output out) {
   const bool first_half = p < 0.5f;
-  draw_scene(first_half ? director.outgoing_scene() : director.running_scene());
   const float dark = first_half ? p * 2 : (1 - p) * 2;
+  const auto alpha = static_cast<Uint8>(std::lround(255 * dark));
+  // The frame starts black: all dark, there is nothing to draw.
+  if (alpha == 255) return;
+  draw_scene(first_half ? director.outgoing_scene() : director.running_scene());
   // A black picture without alpha, faded over the frame, takes SDL's quick
-  // path; a blended fill of the whole frame costs several times as much.
+  // path; a blended fill of the whole frame costs several times as much,
+  // and so does the picture blended without a fade.
   SDL_Texture* black = black_of(out);
-  if (!black) return;
-  SDL_SetTextureAlphaMod(black, static_cast<Uint8>(std::lround(255 * dark)));
+  if (!black || alpha == 0) return;
+  SDL_SetTextureAlphaMod(black, alpha);
   SDL_RenderCopy(renderer_, black, nullptr, nullptr);
 }
 

@@ -46,6 +46,7 @@ TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
   const std::vector<TransitionCase> cases = {
       // Through black: the old scene darkens, then the new one brightens.
       {TransitionKind::fade, 0.25f, {{{384, 512}, kHalfRed}}},
+      {TransitionKind::fade, 0.5f, {{{384, 512}, kBlack}}},
       {TransitionKind::fade, 0.75f, {{{384, 512}, kHalfBlue}}},
       // Tiles go from the top-right corner towards the bottom-left.
       {TransitionKind::fade_tiles, 0.5f, {{{760, 1020}, kBlue}, {{5, 5}, kRed}}},

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <memory>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/desktop/offscreen.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/headless/headless_run.h"
+#include "platform/headless/script.h"
 
 namespace bench {
 
@@ -25,6 +28,8 @@ struct Screen {
   std::vector<std::pair<std::string, std::string>> globals;
   std::vector<std::pair<std::string, int>> stored;
   double seconds = 0;
+  // Input script lines, as the headless driver's --events file holds them.
+  std::string events = {};
 };
 
 // The app run headless up to a moment, drawn as the window draws it: an
@@ -42,6 +47,10 @@ class Stage {
     run_ = std::make_unique<platform::HeadlessRun>(options);
     std::string error;
     if (!run_->launch(error)) throw std::runtime_error(error);
+    std::istringstream script(screen.events);
+    std::vector<platform::ScriptEvent> events;
+    if (!platform::parse_script(script, events, error)) throw std::runtime_error(error);
+    run_->add_events(events);
     run_->run_until(screen.seconds);
     settle();
   }

@@ -83,7 +83,6 @@ FrameRenderer::~FrameRenderer() {
 }
 
 void FrameRenderer::draw(const engine::Director& director) {
-  prepare();
   // A scene shown at once, with no transition, must not appear half drawn:
   // the last frame stays a few frames while its pictures load, and then it
   // waits for them. Nodes added to a shown scene, and a scene coming in
@@ -91,6 +90,8 @@ void FrameRenderer::draw(const engine::Director& director) {
   // frame it is loaded in instead of stalling the frame.
   engine::Scene* running = director.running_scene();
   const bool first_sight = !director.in_transition() && running && shown_.lock().get() != running;
+  // A frame that keeps the last one on screen draws nothing: its time is the uploads'.
+  canvas_.bank().take_loaded(first_sight ? kUploadTimeHeldFrame : kUploadTimePerFrame);
   if (first_sight && canvas_.bank().loading() && frames_held_ < kFramesHeld) {
     ++frames_held_;
     return;

@@ -22,7 +22,6 @@ constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
 // Ten seconds: a scene's pictures outlast a trip to a popup and back.
 constexpr long kPictureFramesKept = 600;
-constexpr std::chrono::microseconds kUploadTimePerFrame{1500};
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -108,7 +107,7 @@ Image TextureBank::to_image(DecodedPicture picture) {
   return image;
 }
 
-void TextureBank::take_loaded() {
+void TextureBank::take_loaded(std::chrono::microseconds within) {
   if (!loader_) return;
   for (auto& [name, picture] : loader_->take_finished()) {
     if (pictures_.contains(name) || !to_upload_.emplace(name, picture).second)
@@ -116,7 +115,7 @@ void TextureBank::take_loaded() {
   }
   // A whole scene's textures at once would cost a frame; the rest follow in
   // the next frames, or as soon as one is drawn.
-  const auto until = std::chrono::steady_clock::now() + kUploadTimePerFrame;
+  const auto until = std::chrono::steady_clock::now() + within;
   while (!to_upload_.empty() && std::chrono::steady_clock::now() < until) {
     auto next = to_upload_.begin();
     keep_picture(next->first, next->second, {});

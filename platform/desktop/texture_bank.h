@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -44,6 +45,11 @@ void destroy(const Image& image);
 
 class PictureLoader;
 
+// What uploading pictures may take of a drawn frame, and of one that only
+// keeps the last frame on screen.
+inline constexpr std::chrono::microseconds kUploadTimePerFrame{1500};
+inline constexpr std::chrono::microseconds kUploadTimeHeldFrame{6000};
+
 // Textures of one renderer. Pictures come from a loader that decoded them
 // ahead of time when there is one, else they are read on first use; pictures
 // and text images are let go once unused for a while, the dot is kept.
@@ -56,8 +62,9 @@ class TextureBank {
 
   // Pictures are then taken from `loader` (which must outlive the bank).
   void set_loader(PictureLoader* loader) { loader_ = loader; }
-  // Makes textures of what the loader has finished; called before a frame.
-  void take_loaded();
+  // Makes textures of what the loader has finished, for as long as `within`
+  // allows; called before a frame.
+  void take_loaded(std::chrono::microseconds within = kUploadTimePerFrame);
   // Pictures are still being decoded or waiting for their textures.
   bool loading() const { return loader_ && (loader_->busy() || !to_upload_.empty()); }
   // Whether picture() waits for a picture the loader is still decoding (and

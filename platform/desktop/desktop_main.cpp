@@ -151,8 +151,10 @@ class Session {
     }
     FrameRenderer frames(window_.renderer);
     frames.canvas().bank().set_loader(&pictures_);
-    // The first scene is shown complete in the first frame.
+    // The first scene is shown complete in the first frame, and the frames
+    // after it upload nothing of it.
     pictures_.wait_idle();
+    while (frames.canvas().bank().loading()) frames.prepare();
     NoticeBanner notice(window_.renderer,
                         store_.problem().empty() ? "" : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());

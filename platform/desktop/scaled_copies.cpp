@@ -30,12 +30,13 @@ SDL_Texture* ScaledCopies::at(SDL_Renderer* renderer, SDL_Texture* source, int w
   });
   auto it = std::find_if(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.w == w && c.h == h; });
   if (it == copies_.end()) {
-    if (copies_.size() < kSizesKept) copies_.push_back({w, h, frame, nullptr});
-    return nullptr;
+    // A size that keeps changing (a pulse) fills the list and is then left to SDL.
+    if (copies_.size() >= kSizesKept) return nullptr;
+    SDL_Texture* texture = scaled(renderer, source, w, h);
+    if (!texture) return nullptr;
+    it = copies_.insert(copies_.end(), {w, h, frame, texture});
   }
-  const bool steady = it->last_asked >= frame - 1;
   it->last_asked = frame;
-  if (!it->texture && steady) it->texture = scaled(renderer, source, w, h);
   return it->texture;
 }
 

@@ -7,10 +7,11 @@ struct SDL_Texture;
 
 namespace platform {
 
-// A picture scaled once to each size it keeps being drawn at. SDL scales a
-// blended picture through temporary surfaces on every copy; a scaled copy
-// is then copied pixel for pixel. Sizes that change every frame (a pulse)
-// are left to SDL.
+// A picture scaled once to each size it is drawn at. SDL scales a blended
+// picture through temporary surfaces on every copy; scaling it unblended
+// into a copy of its own and copying that pixel for pixel costs less even
+// the first time. A few sizes are kept per picture; more (a pulse) are left
+// to SDL.
 class ScaledCopies {
  public:
   ScaledCopies() = default;
@@ -18,8 +19,7 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `source` scaled to w x h pixels, once it was asked for at that size on
-  // the frame before too; else null.
+  // `source` scaled to w x h pixels; null when it is not kept.
   SDL_Texture* at(SDL_Renderer* renderer, SDL_Texture* source, int w, int h, long frame);
 
  private:

@@ -64,6 +64,7 @@ const bool kRegistered = [] {
           whole_road, road, width, height)
           ->UseManualTime()
           ->Iterations(1)
+          ->Repetitions(1)
           ->Unit(benchmark::kMillisecond);
   return true;
 }();

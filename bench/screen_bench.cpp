@@ -183,6 +183,7 @@ void register_all() {
   }
   benchmark::RegisterBenchmark("memory/puzzle_levels_1_to_50", puzzle_levels_memory)
       ->Iterations(1)
+      ->Repetitions(1)
       ->Unit(benchmark::kSecond);
 }
 

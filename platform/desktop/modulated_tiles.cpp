@@ -42,7 +42,14 @@ ModulatedTiles::~ModulatedTiles() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, Modulation modulation) {
+void ModulatedTiles::release_unused_since(long frame) {
+  if (!texture_ || last_asked_ >= frame) return;
+  SDL_DestroyTexture(texture_);
+  texture_ = nullptr;
+}
+
+SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, Modulation modulation, long frame) {
+  last_asked_ = frame;
   if (!texture_) {
     texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!texture_) return nullptr;

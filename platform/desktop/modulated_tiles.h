@@ -31,7 +31,10 @@ class ModulatedTiles {
   // A texture of the picture's size whose mixed tiles show the picture
   // modulated as asked (other tiles are undefined); remade only when the
   // modulation changes. Null when no texture can be made.
-  SDL_Texture* with(SDL_Renderer* renderer, Modulation modulation);
+  SDL_Texture* with(SDL_Renderer* renderer, Modulation modulation, long frame);
+  // Lets the texture go when it was not asked for since `frame` (a fade is
+  // over): it is as large as the picture.
+  void release_unused_since(long frame);
 
  private:
   int width_, height_;
@@ -42,6 +45,7 @@ class ModulatedTiles {
   std::vector<std::uint32_t> pixels_;  // tile after tile, row after row
   SDL_Texture* texture_ = nullptr;
   Modulation made_for_;
+  long last_asked_ = 0;
 };
 
 }  // namespace platform

@@ -74,7 +74,7 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
         copy({image->core, &part, true}, m, placed, tint);
       } else if (SDL_Texture* modulated = tint.none() || !image->modulated
                                                ? nullptr
-                                               : image->modulated->with(renderer_, tint)) {
+                                               : image->modulated->with(renderer_, tint, frame_)) {
         copy({modulated, &part, false}, m, placed, {});
       } else {
         copy({image->texture, &part, false}, m, placed, tint);

@@ -22,6 +22,8 @@ constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
 // Ten seconds: a scene's pictures outlast a trip to a popup and back.
 constexpr long kPictureFramesKept = 600;
+// A second: a fade's tinted copy goes soon after the fade.
+constexpr long kModulatedFramesKept = 60;
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -246,6 +248,8 @@ void TextureBank::end_frame() {
   };
   release_unused(texts_, kTextFramesKept);
   release_unused(pictures_, kPictureFramesKept);
+  for (auto& [name, picture] : pictures_)
+    if (picture.image.modulated) picture.image.modulated->release_unused_since(frame_ - kModulatedFramesKept);
 }
 
 }  // namespace platform

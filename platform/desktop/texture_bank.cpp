@@ -20,8 +20,8 @@ namespace {
 
 constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
-// Ten seconds: a scene's pictures outlast a trip to a popup and back.
-constexpr long kPictureFramesKept = 600;
+// Five seconds: a scene's pictures outlast a trip to a popup and back.
+constexpr long kPictureFramesKept = 300;
 // A second: a fade's tinted copy goes soon after the fade.
 constexpr long kModulatedFramesKept = 60;
 

@@ -99,12 +99,12 @@ TEST_F(PictureLoadingTest, AFreshSceneShownAtOnceKeepsTheLastFrameWhileItLoads) 
   bank().set_loader(nullptr);
 }
 
-TEST_F(PictureLoadingTest, PicturesUnusedForTenSecondsAreLetGoAndReadAgainWhenShown) {
+TEST_F(PictureLoadingTest, PicturesUnusedForFiveSecondsAreLetGoAndReadAgainWhenShown) {
   add_quad();
   draw();
   ASSERT_EQ(bank().pictures_held(), 1u);
   scene_->remove_all_children();
-  for (int frame = 0; frame < 590; ++frame) draw();
+  for (int frame = 0; frame < 290; ++frame) draw();
   EXPECT_EQ(bank().pictures_held(), 1u) << "let go too soon";
   for (int frame = 0; frame < 20; ++frame) draw();
   EXPECT_EQ(bank().pictures_held(), 0u);

@@ -179,14 +179,21 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
   draw_scene(director.running_scene());
   SDL_Texture* old = scene_texture(director.outgoing_scene(), out);
   if (!old) return;
+  auto shrink_of = [p](int row, int column) {
+    const float far = static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
+    return std::clamp((p - far * (1 - kTileTime)) / kTileTime, 0.0f, 1.0f);
+  };
+  auto x_of = [&](int column) { return column * out.width / kTileColumns; };
   for (int row = 0; row < kTileRows; ++row) {
-    for (int column = 0; column < kTileColumns; ++column) {
-      const float far =
-          static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
-      const float shrink = std::clamp((p - far * (1 - kTileTime)) / kTileTime, 0.0f, 1.0f);
+    const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
+    for (int column = 0; column < kTileColumns;) {
+      const float shrink = shrink_of(row, column);
+      // Whole tiles side by side go as one copy.
+      int end = column + 1;
+      while (shrink == 0 && end < kTileColumns && shrink_of(row, end) == 0) ++end;
+      const int x0 = x_of(column), x1 = x_of(end);
+      column = end;
       if (shrink >= 1) continue;
-      const int x0 = column * out.width / kTileColumns, x1 = (column + 1) * out.width / kTileColumns;
-      const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
       const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
       const float s = 1 - shrink;
       const SDL_FRect dst{x0 + (x1 - x0) * shrink / 2, y0 + (y1 - y0) * shrink / 2, (x1 - x0) * s,

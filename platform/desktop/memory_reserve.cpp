@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <thread>
 
 namespace platform {
 
@@ -15,12 +14,9 @@ void reserve_picture_memory(std::size_t bytes) {
   mallopt(M_TRIM_THRESHOLD, static_cast<int>(bytes * 2));
   auto* block = static_cast<volatile char*>(std::malloc(bytes));
   if (!block) return;
-  // Touched off the main thread; freed back to the heap it came from.
-  std::thread([block, bytes] {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    for (std::size_t at = 0; at < bytes; at += page) block[at] = 0;
-    std::free(const_cast<char*>(block));
-  }).detach();
+  const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  for (std::size_t at = 0; at < bytes; at += page) block[at] = 0;
+  std::free(const_cast<char*>(block));
 }
 
 }  // namespace platform

@@ -20,8 +20,11 @@ void puzzle_background(Canvas& c, Numbers) {
   }
 }
 
-// The board above the tray and the tray shelf below it.
-void frame(Canvas& c, Numbers) {
+// The board above the tray and the tray shelf below it, over the puzzle's
+// background: the two are always drawn together, one on the other, and a
+// frame with nothing to let through is copied instead of blended.
+void frame(Canvas& c, Numbers n) {
+  puzzle_background(c, n);
   c.rounded_rect({14, 6}, {754, 772}, 30, colour::brown);
   c.rounded_rect({28, 20}, {740, 758}, 22, {255, 250, 235, 210});
   c.rounded_rect({6, 790}, {762, 1018}, 26, {150, 95, 50, 170});

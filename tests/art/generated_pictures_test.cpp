@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,6 +37,23 @@ int differing_ink(const SDL_Surface& a, const SDL_Surface& b, int top, int botto
   for (int y = top; y < bottom; ++y)
     for (int x = 0; x < a.w; ++x) count += white_ink(pixel(a, x, y)) != white_ink(pixel(b, x, y));
   return count;
+}
+
+// The puzzle's frame is always drawn over its background; it carries the
+// background where its board and shelf let it through, so it is opaque and
+// the two together look as before.
+TEST(GeneratedPictures, ThePuzzleFrameHoldsItsBackgroundAndIsOpaque) {
+  Surface frame = load("JigsawView_Main_Frame.png"), background = load("JigsawView_BG.png");
+  ASSERT_TRUE(frame && background) << IMG_GetError();
+  int see_through = 0, background_showing = 0;
+  for (int y = 0; y < frame->h; ++y)
+    for (int x = 0; x < frame->w; ++x) {
+      see_through += pixel(*frame, x, y)[3] != 255;
+      background_showing += std::equal(pixel(*frame, x, y), pixel(*frame, x, y) + 4, pixel(*background, x, y));
+    }
+  EXPECT_EQ(see_through, 0);
+  // Outside the board and the shelf (the corners, the gap between them).
+  EXPECT_GT(background_showing, frame->w * 10) << "the background is not under the frame";
 }
 
 TEST(GeneratedPictures, TokensKeepAClearEdgeSoTheirShadowIsNotCut) {

@@ -176,14 +176,31 @@ void FrameRenderer::fade(const engine::Director& director, float p, Output out) 
 // The old scene's tiles shrink away one after another, starting at the
 // top-right corner, and uncover the new scene.
 void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output out) {
-  draw_scene(director.running_scene());
-  SDL_Texture* old = scene_texture(director.outgoing_scene(), out);
-  if (!old) return;
   auto shrink_of = [p](int row, int column) {
     const float far = static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
     return std::clamp((p - far * (1 - kTileTime)) / kTileTime, 0.0f, 1.0f);
   };
   auto x_of = [&](int column) { return column * out.width / kTileColumns; };
+  // The new scene shows only where tiles have begun to shrink: it is drawn
+  // clipped to them (at first, the top-right corner alone).
+  SDL_Rect uncovered{out.width, out.height, 0, 0};
+  for (int row = 0; row < kTileRows; ++row)
+    for (int column = 0; column < kTileColumns; ++column) {
+      if (shrink_of(row, column) <= 0) continue;
+      uncovered.x = std::min(uncovered.x, x_of(column));
+      uncovered.y = std::min(uncovered.y, row * out.height / kTileRows);
+      uncovered.w = std::max(uncovered.w, x_of(column + 1));
+      uncovered.h = std::max(uncovered.h, (row + 1) * out.height / kTileRows);
+    }
+  uncovered.w -= uncovered.x;
+  uncovered.h -= uncovered.y;
+  if (uncovered.w > 0 && uncovered.h > 0) {
+    SDL_RenderSetClipRect(renderer_, &uncovered);
+    draw_scene(director.running_scene());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  }
+  SDL_Texture* old = scene_texture(director.outgoing_scene(), out);
+  if (!old) return;
   for (int row = 0; row < kTileRows; ++row) {
     const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
     for (int column = 0; column < kTileColumns;) {

@@ -49,7 +49,9 @@ TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
       {TransitionKind::fade, 0.5f, {{{384, 512}, kBlack}}},
       {TransitionKind::fade, 0.75f, {{{384, 512}, kHalfBlue}}},
       // Tiles go from the top-right corner towards the bottom-left.
-      {TransitionKind::fade_tiles, 0.5f, {{{760, 1020}, kBlue}, {{5, 5}, kRed}, {{416, 30}, kRed}}},
+      {TransitionKind::fade_tiles,
+       0.5f,
+       {{{760, 1020}, kBlue}, {{5, 5}, kRed}, {{416, 30}, kRed}, {{706, 2}, kBlue}}},
       // The hand sweeps clockwise from twelve o'clock.
       {TransitionKind::radial_wipe,
        0.3f,

@@ -227,14 +227,25 @@ void FrameRenderer::radial_wipe(const engine::Director& director, float p, Outpu
   SDL_Texture* next = scene_texture(director.running_scene(), out);
   if (!next) return;
   // Row by row, as plain copies: the software renderer's textured
-  // triangles read outside large textures.
+  // triangles read outside large textures. Rows swept alike (all those the
+  // hand has passed whole) go as one copy.
   const float sweep = p * 2 * std::numbers::pi_v<float>;
-  for (int y = 0; y < out.height; ++y) {
-    for (const PixelRun& run : swept_runs(out.width, out.height, y, sweep)) {
-      const SDL_Rect row{run.first, y, run.last - run.first + 1, 1};
-      SDL_RenderCopy(renderer_, next, &row, &row);
+  std::vector<PixelRun> band;
+  int band_top = 0;
+  auto copy_band = [&](int bottom) {
+    for (const PixelRun& run : band) {
+      const SDL_Rect part{run.first, band_top, run.last - run.first + 1, bottom - band_top};
+      SDL_RenderCopy(renderer_, next, &part, &part);
     }
+  };
+  for (int y = 0; y < out.height; ++y) {
+    std::vector<PixelRun> runs = swept_runs(out.width, out.height, y, sweep);
+    if (runs == band) continue;
+    copy_band(y);
+    band = std::move(runs);
+    band_top = y;
   }
+  copy_band(out.height);
 }
 
 // The new scene shows through a window that opens from the centre.

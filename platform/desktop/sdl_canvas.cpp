@@ -73,8 +73,8 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
       if (kind == tile_opaque && image->core) {
         copy({image->core, &part, true}, m, placed, tint);
       } else if (SDL_Texture* modulated = tint.none() || !image->modulated
-                                               ? nullptr
-                                               : image->modulated->with(renderer_, tint, frame_)) {
+                                              ? nullptr
+                                              : image->modulated->with(renderer_, tint, bank_.frame())) {
         copy({modulated, &part, false}, m, placed, {});
       } else {
         copy({image->texture, &part, false}, m, placed, tint);
@@ -86,8 +86,9 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
 // Nodes parked far outside the frame would still cost a copy per tile.
 bool SdlCanvas::on_target(const engine::Affine& m, engine::Rect area) const {
   using engine::Vec2;
-  const Vec2 corners[] = {m.apply(Vec2{area.min_x(), area.min_y()}), m.apply(Vec2{area.max_x(), area.min_y()}),
-                          m.apply(Vec2{area.min_x(), area.max_y()}), m.apply(Vec2{area.max_x(), area.max_y()})};
+  const Vec2 corners[] = {
+      m.apply(Vec2{area.min_x(), area.min_y()}), m.apply(Vec2{area.max_x(), area.min_y()}),
+      m.apply(Vec2{area.min_x(), area.max_y()}), m.apply(Vec2{area.max_x(), area.max_y()})};
   SDL_Rect target{};
   SDL_RenderGetViewport(renderer_, &target);
   auto outside = [&](auto along, float low, float high) {
@@ -117,7 +118,8 @@ void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, 
   SDL_Texture* texture = source.texture;
   if (source.scaled && degrees == 0 && flip == SDL_FLIP_NONE) {
     // The software renderer truncates the destination's size so.
-    if (SDL_Texture* scaled = source.scaled->at(renderer_, texture, static_cast<int>(w), static_cast<int>(h), frame_))
+    if (SDL_Texture* scaled =
+            source.scaled->at(renderer_, texture, static_cast<int>(w), static_cast<int>(h), bank_.frame()))
       texture = scaled;
   }
   SDL_SetTextureBlendMode(texture, source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -222,9 +224,9 @@ const Image* SdlCanvas::raster_of(const std::shared_ptr<const engine::Drawing>& 
   if (it == rasters_.end()) {
     Image image = rasterise(*drawing);
     if (!image.texture) return nullptr;
-    it = rasters_.insert(rasters_.end(), {drawing, image, frame_});
+    it = rasters_.insert(rasters_.end(), {drawing, image, bank_.frame()});
   }
-  it->last_used = frame_;
+  it->last_used = bank_.frame();
   return &it->image;
 }
 
@@ -250,10 +252,9 @@ Image SdlCanvas::rasterise(const engine::Drawing& drawing) {
 }
 
 void SdlCanvas::end_frame() {
-  ++frame_;
   bank_.end_frame();
   std::erase_if(rasters_, [&](Raster& r) {
-    if (frame_ - r.last_used <= kRasterFramesKept) return false;
+    if (bank_.frame() - r.last_used <= kRasterFramesKept) return false;
     SDL_DestroyTexture(r.image.texture);
     return true;
   });

@@ -74,7 +74,6 @@ class SdlCanvas final : public engine::Canvas {
   engine::Affine view_;
   TextureBank bank_;
   std::vector<Raster> rasters_;
-  long frame_ = 0;
 };
 
 }  // namespace platform

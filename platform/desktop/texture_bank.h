@@ -88,6 +88,8 @@ class TextureBank {
 
   // Called once per drawn frame.
   void end_frame();
+  // Drawn frames so far: what the canvas dates its own copies by.
+  long frame() const { return frame_; }
 
  private:
   TTF_Font* font(const std::string& name, int pixel_size);

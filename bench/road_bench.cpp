@@ -23,7 +23,8 @@ struct Road {
 const Road kRoads[] = {
     {"ludo", "12 tap 392 540\n14 tap 134 471\n16 tap 388 471\n18.5 tap 384 125\n", 23},
     {"snake_ladder_after_rating",
-     "12 tap 392 540\n14 tap 614 471\n14.5 tap 293 391\n16 tap 614 471\n18 tap 181 715\n20.5 tap 384 125\n", 25},
+     "12 tap 392 540\n14 tap 614 471\n14.5 tap 293 391\n16 tap 614 471\n18 tap 181 715\n20.5 tap 384 125\n",
+     25},
     {"puzzle_level_1", "12 tap 392 540\n14 tap 388 471\n16 tap 140 858\n", 21},
 };
 
@@ -41,7 +42,8 @@ void whole_road(benchmark::State& state, Road road, int width, int height) {
       const auto started = std::chrono::steady_clock::now();
       stage.run().step();
       stage.draw();
-      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      const double seconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       if (seconds > longest) longest = seconds, longest_at = stage.run().time();
       total += seconds;
       ++frames;
@@ -60,7 +62,8 @@ const bool kRegistered = [] {
   for (const auto& [width, height] : {std::pair{768, 1024}, std::pair{1080, 1440}})
     for (const Road& road : kRoads)
       benchmark::RegisterBenchmark(
-          ("road/" + std::string(road.name) + "/" + std::to_string(width) + "x" + std::to_string(height)).c_str(),
+          ("road/" + std::string(road.name) + "/" + std::to_string(width) + "x" + std::to_string(height))
+              .c_str(),
           whole_road, road, width, height)
           ->UseManualTime()
           ->Iterations(1)

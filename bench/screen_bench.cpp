@@ -160,13 +160,13 @@ void register_all() {
                       engine::TransitionKind::radial_wipe, engine::TransitionKind::in_out,
                       engine::TransitionKind::shrink_grow})
       for (float share : kTransitionShares) {
-        auto* measured =
-            benchmark::RegisterBenchmark(("transition/" + std::string(engine::transition_name(kind)) + "/at_" +
-                                          std::to_string(std::lround(share * 100)) + "%/" + size_name(size))
-                                             .c_str(),
-                                         transition_frame, kind, share, size)
-                ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+        auto* measured = benchmark::RegisterBenchmark(
+                             ("transition/" + std::string(engine::transition_name(kind)) + "/at_" +
+                              std::to_string(std::lround(share * 100)) + "%/" + size_name(size))
+                                 .c_str(),
+                             transition_frame, kind, share, size)
+                             ->UseManualTime()
+                             ->Unit(benchmark::kMillisecond);
         // Each first frame needs a renderer of its own.
         if (share == 0) measured->Iterations(20);
       }

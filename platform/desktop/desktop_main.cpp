@@ -20,8 +20,8 @@
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/late_audio.h"
-#include "platform/desktop/notice_banner.h"
 #include "platform/desktop/memory_reserve.h"
+#include "platform/desktop/notice_banner.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/sdl_input.h"
 #include "platform/desktop/sdl_libraries.h"
@@ -155,8 +155,9 @@ class Session {
     // after it upload nothing of it.
     pictures_.wait_idle();
     while (frames.canvas().bank().loading()) frames.prepare();
-    NoticeBanner notice(window_.renderer,
-                        store_.problem().empty() ? "" : "The game plays on without saving: " + store_.problem());
+    NoticeBanner notice(window_.renderer, store_.problem().empty()
+                                              ? ""
+                                              : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());
     loop(game, frames, notice, input);
     return 0;

@@ -177,7 +177,8 @@ void FrameRenderer::fade(const engine::Director& director, float p, Output out) 
 // top-right corner, and uncover the new scene.
 void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output out) {
   auto shrink_of = [p](int row, int column) {
-    const float far = static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
+    const float far =
+        static_cast<float>(kTileColumns - 1 - column + row) / (kTileColumns - 1 + kTileRows - 1);
     return std::clamp((p - far * (1 - kTileTime)) / kTileTime, 0.0f, 1.0f);
   };
   auto x_of = [&](int column) { return column * out.width / kTileColumns; };
@@ -270,7 +271,8 @@ void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
 }
 
 SDL_Texture* FrameRenderer::black_of(Output size) {
-  if (black_.texture && black_.size.width == size.width && black_.size.height == size.height) return black_.texture;
+  if (black_.texture && black_.size.width == size.width && black_.size.height == size.height)
+    return black_.texture;
   if (black_.texture) SDL_DestroyTexture(black_.texture);
   black_.texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);

@@ -15,7 +15,8 @@ using Scale = std::array<Uint8, 256>;
 
 Scale scale_by(Uint8 factor) {
   Scale scale{};
-  for (int v = 0; v < 256; ++v) scale[static_cast<std::size_t>(v)] = static_cast<Uint8>((v * factor + 127) / 255);
+  for (int v = 0; v < 256; ++v)
+    scale[static_cast<std::size_t>(v)] = static_cast<Uint8>((v * factor + 127) / 255);
   return scale;
 }
 
@@ -31,7 +32,8 @@ ModulatedTiles::ModulatedTiles(SDL_Surface* argb, const std::vector<std::uint8_t
     const Tile tile{x, y, std::min(tile_side, argb->w - x), std::min(tile_side, argb->h - y)};
     tiles_.push_back(tile);
     for (int row = tile.y; row < tile.y + tile.h; ++row) {
-      const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
+      const auto* from =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
       pixels_.insert(pixels_.end(), from + tile.x, from + tile.x + tile.w);
     }
   }
@@ -51,7 +53,8 @@ void ModulatedTiles::release_unused_since(long frame) {
 SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, Modulation modulation, long frame) {
   last_asked_ = frame;
   if (!texture_) {
-    texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+    texture_ =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     if (!texture_) return nullptr;
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
   } else if (modulation == made_for_) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <set>
-#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>

@@ -45,7 +45,8 @@ SDL_Texture* ScaledCopies::scaled(SDL_Renderer* renderer, SDL_Texture* source, i
   SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(texture,
+                          SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   TargetSwitch into(renderer, texture);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(source, 255, 255, 255);

@@ -9,7 +9,9 @@ namespace platform {
 class TargetSwitch {
  public:
   TargetSwitch(SDL_Renderer* renderer, SDL_Texture* target)
-      : renderer_(renderer), previous_(SDL_GetRenderTarget(renderer)), clipped_(SDL_RenderIsClipEnabled(renderer)) {
+      : renderer_(renderer),
+        previous_(SDL_GetRenderTarget(renderer)),
+        clipped_(SDL_RenderIsClipEnabled(renderer)) {
     if (clipped_) SDL_RenderGetClipRect(renderer, &clip_);
     SDL_SetRenderTarget(renderer, target);
   }

@@ -49,7 +49,8 @@ TEST(GeneratedPictures, ThePuzzleFrameHoldsItsBackgroundAndIsOpaque) {
   for (int y = 0; y < frame->h; ++y)
     for (int x = 0; x < frame->w; ++x) {
       see_through += pixel(*frame, x, y)[3] != 255;
-      background_showing += std::equal(pixel(*frame, x, y), pixel(*frame, x, y) + 4, pixel(*background, x, y));
+      background_showing +=
+          std::equal(pixel(*frame, x, y), pixel(*frame, x, y) + 4, pixel(*background, x, y));
     }
   EXPECT_EQ(see_through, 0);
   // Outside the board and the shelf (the corners, the gap between them).

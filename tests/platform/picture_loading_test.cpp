@@ -187,7 +187,8 @@ TEST_F(PictureLoadingTest, APartlySeeThroughPictureDrawsEveryPixelAsAWholeCopyWo
     // The middle of picture pixel (x, y), counted from the top-left, in the
     // frame (at() counts its rows from the frame's last one).
     auto seen = [&](int x, int y) {
-      return at(100 + (static_cast<float>(x) - 23.5f) * c.scale, 99 + (23.5f - static_cast<float>(y)) * c.scale);
+      return at(100 + (static_cast<float>(x) - 23.5f) * c.scale,
+                99 + (23.5f - static_cast<float>(y)) * c.scale);
     };
     EXPECT_TRUE(near(seen(8, 24), kBlack)) << seen(8, 24);
     EXPECT_TRUE(near(seen(24, 24), c.opaque)) << seen(24, 24);
@@ -225,7 +226,8 @@ TEST_F(PictureLoadingTest, APictureKeptAtOneScaleLooksAsWhenFirstScaled) {
     if (x < 32) return kGreen;
     return y < 16 ? SDL_Color{255, 0, 0, 128} : kBlue;
   });
-  scene_->add_child(engine::make<engine::ColorLayer>(engine::Color4{255, 255, 255, 255}, engine::kDesignSize));
+  scene_->add_child(
+      engine::make<engine::ColorLayer>(engine::Color4{255, 255, 255, 255}, engine::kDesignSize));
   auto sprite = engine::make<engine::Sprite>("parts.png");
   sprite->set_content_size({48, 48});
   sprite->set_position(200, 200);
@@ -241,7 +243,8 @@ TEST_F(PictureLoadingTest, APictureKeptAtOneScaleLooksAsWhenFirstScaled) {
     SCOPED_TRACE(frame);
     draw();
     for (std::size_t i = 0; i < first.size(); ++i)
-      EXPECT_TRUE(near(at(probes[i].x, probes[i].y), first[i])) << at(probes[i].x, probes[i].y) << " was " << first[i];
+      EXPECT_TRUE(near(at(probes[i].x, probes[i].y), first[i]))
+          << at(probes[i].x, probes[i].y) << " was " << first[i];
   }
 }
 

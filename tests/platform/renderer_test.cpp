@@ -74,9 +74,15 @@ TEST_F(RendererTest, SpritesFollowAnchorScaleMirroringRotationOpacityAndTint) {
        [](engine::Sprite& s) { s.set_opacity(128); },
        {{{90, 105}, {128, 0, 0, 255}}, {{110, 95}, {128, 128, 128, 255}}}},
       // Mostly outside the frame, the part inside still shows.
-      {"hanging over the left edge", [](engine::Sprite& s) { s.set_position(-15, 100); }, {{{2, 105}, kGreen}}},
-      {"hanging over the right edge", [](engine::Sprite& s) { s.set_position(783, 100); }, {{{765, 95}, kBlue}}},
-      {"hanging over the top edge", [](engine::Sprite& s) { s.set_position(100, 1032); }, {{{110, 1023}, kWhite}}},
+      {"hanging over the left edge",
+       [](engine::Sprite& s) { s.set_position(-15, 100); },
+       {{{2, 105}, kGreen}}},
+      {"hanging over the right edge",
+       [](engine::Sprite& s) { s.set_position(783, 100); },
+       {{{765, 95}, kBlue}}},
+      {"hanging over the top edge",
+       [](engine::Sprite& s) { s.set_position(100, 1032); },
+       {{{110, 1023}, kWhite}}},
       {"hanging over the bottom edge", [](engine::Sprite& s) { s.set_position(100, -8); }, {{{90, 1}, kRed}}},
       {"turned, one corner reaching in",
        [](engine::Sprite& s) {

@@ -21,7 +21,7 @@ DirectorShotWriter make_shot_writer() {
       return false;
     }
     offscreen->frames().draw(director);
-    return offscreen->save(file, engine::ImageFormat::png, false, error);
+    return offscreen->save(file, error);
   };
 }
 

@@ -52,17 +52,15 @@ class StdoutLog final : public engine::LogSink {
   const double& time_;
 };
 
-// The game's window, drawn by SDL's software renderer: the same rasteriser
-// the headless shots use.
+// The game's window: frames drawn by SDL's software renderer, the same
+// rasteriser the headless shots use, are copied into its own pixels.
 struct Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
 
   Window() = default;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window() {
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
   }
 
@@ -72,22 +70,22 @@ struct Window {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                               kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (window) renderer = SDL_CreateRenderer(window, software_driver(), 0);
-    if (!renderer) error = SDL_GetError();
-    return renderer != nullptr;
+    if (window && SDL_GetWindowSurface(window)) return true;
+    error = SDL_GetError();
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    return false;
+  }
+
+  // The window's pixels are remade when its size changes.
+  void show(FrameRenderer& frames) {
+    if (frames.present(SDL_GetWindowSurface(window))) SDL_UpdateWindowSurface(window);
   }
 
   engine::Size size() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
-  }
-
-  static int software_driver() {
-    SDL_RendererInfo info;
-    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i)
-      if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "software") return i;
-    return -1;
   }
 };
 
@@ -145,17 +143,18 @@ class Session {
   int run() {
     const GameEntry& game = game_entry();
     game.launch({});
-    if (!window_.renderer) {
-      std::cerr << "quenmarrow: cannot open the window: " << window_error_ << "\n";
+    FrameRenderer frames;
+    if (!window_.window || !frames.ok()) {
+      const std::string& why = window_.window ? frames.error() : window_error_;
+      std::cerr << "quenmarrow: cannot open the window: " << why << "\n";
       return 1;
     }
-    FrameRenderer frames(window_.renderer);
     frames.canvas().bank().set_loader(&pictures_);
     // The first scene is shown complete in the first frame, and the frames
     // after it upload nothing of it.
     pictures_.wait_idle();
     while (frames.canvas().bank().loading()) frames.prepare();
-    NoticeBanner notice(window_.renderer, store_.problem().empty()
+    NoticeBanner notice(frames.renderer(), store_.problem().empty()
                                               ? ""
                                               : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());
@@ -194,7 +193,7 @@ class Session {
       frames.prepare();
       frames.draw(director);
       notice.draw(static_cast<float>(app_time_));
-      SDL_RenderPresent(window_.renderer);
+      window_.show(frames);
       std::fflush(stdout);
       if (host_.take_exit_request()) {
         if (ask_to_quit(window_.window)) return;

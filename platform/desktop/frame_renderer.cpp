@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/director.h"
+#include "engine/layer.h"
 #include "platform/desktop/target_switch.h"
 
 namespace platform {
@@ -75,14 +76,46 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep) {
   return runs;
 }
 
-FrameRenderer::FrameRenderer(SDL_Renderer* renderer) : renderer_(renderer), canvas_(renderer) {}
+FrameRenderer::FrameRenderer(SDL_Surface* frame) {
+  // Without alpha, as the window is: copies between them are plain.
+  if (!frame)
+    frame = own_frame_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(engine::kDesignSize.width),
+                                                        static_cast<int>(engine::kDesignSize.height), 32,
+                                                        SDL_PIXELFORMAT_RGB888);
+  frame_ = frame;
+  if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return;
+  }
+  canvas_ = std::make_unique<SdlCanvas>(renderer_, frame_);
+}
 
 FrameRenderer::~FrameRenderer() {
-  for (Target* target : {&frame_, &scene_, &black_})
+  for (Target* target : {&scene_, &black_})
     if (target->texture) SDL_DestroyTexture(target->texture);
+  canvas_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (own_frame_) SDL_FreeSurface(own_frame_);
+}
+
+SDL_Surface* FrameRenderer::frame() {
+  // Drawing is batched; the surface is up to date only once flushed.
+  if (renderer_) SDL_RenderFlush(renderer_);
+  return frame_;
+}
+
+bool FrameRenderer::present(SDL_Surface* output) {
+  SDL_Surface* drawn = frame();
+  if (!drawn || !output) return false;
+  if (drawn == output) return true;
+  SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+  if (drawn->w == output->w && drawn->h == output->h) return SDL_BlitSurface(drawn, nullptr, output, nullptr) == 0;
+  return SDL_BlitScaled(drawn, nullptr, output, nullptr) == 0;
 }
 
 void FrameRenderer::draw(const engine::Director& director) {
+  if (!canvas_) return;
   // A scene shown at once, with no transition, must not appear half drawn:
   // the last frame stays a few frames while its pictures load, and then it
   // waits for them. Nodes added to a shown scene, and a scene coming in
@@ -91,50 +124,31 @@ void FrameRenderer::draw(const engine::Director& director) {
   engine::Scene* running = director.running_scene();
   const bool first_sight = !director.in_transition() && running && shown_.lock().get() != running;
   // A frame that keeps the last one on screen draws nothing: its time is the uploads'.
-  canvas_.bank().take_loaded(first_sight ? kUploadTimeHeldFrame : kUploadTimePerFrame);
-  if (first_sight && canvas_.bank().loading() && frames_held_ < kFramesHeld) {
+  canvas_->bank().take_loaded(first_sight ? kUploadTimeHeldFrame : kUploadTimePerFrame);
+  if (first_sight && canvas_->bank().loading() && frames_held_ < kFramesHeld) {
     ++frames_held_;
     return;
   }
   frames_held_ = 0;
   if (running) shown_ = running->weak_from_this();
-  Output window{0, 0};
-  SDL_GetRendererOutputSize(renderer_, &window.width, &window.height);
-  const engine::Size design = director.visible_size();
-  const Output frame_size{static_cast<int>(std::lround(design.width)),
-                          static_cast<int>(std::lround(design.height))};
-  // Every sprite scaled on its own costs several times one stretch of the
-  // finished frame; a window of the design size needs neither.
-  SDL_Texture* frame = nullptr;
-  if (window.width != frame_size.width || window.height != frame_size.height)
-    frame = design_frame(frame_size);
-  const Output out = frame ? frame_size : window;
+  const Output out{frame_->w, frame_->h};
   // Made ahead, so the first transition does not pay for them.
   black_of(out);
   target_of(scene_, out, SDL_ScaleModeNearest);
-  if (frame) SDL_SetRenderTarget(renderer_, frame);
-  canvas_.set_view(design_to_pixels(design, out.width, out.height));
+  canvas_->set_view(design_to_pixels(director.visible_size(), out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  canvas_.bank().set_waiting(first_sight);
+  canvas_->bank().set_waiting(first_sight);
   if (director.in_transition())
     draw_transition(director, out);
   else
     draw_scene(running);
-  canvas_.bank().set_waiting(true);
-  if (frame) {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, frame, nullptr, nullptr);
-  }
-  canvas_.end_frame();
-}
-
-SDL_Texture* FrameRenderer::design_frame(Output size) {
-  return target_of(frame_, size, SDL_ScaleModeNearest);
+  canvas_->bank().set_waiting(true);
+  canvas_->end_frame();
 }
 
 void FrameRenderer::draw_scene(const engine::Scene* scene, const engine::Affine& placement) {
-  if (scene) engine::draw_tree(*scene, canvas_, placement);
+  if (scene) engine::draw_tree(*scene, *canvas_, placement);
 }
 
 void FrameRenderer::draw_transition(const engine::Director& director, Output out) {

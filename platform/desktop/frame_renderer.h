@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/sdl_canvas.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -26,24 +28,37 @@ struct PixelRun {
 // hand sweeping `sweep` radians clockwise from twelve o'clock has passed.
 std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep);
 
-// Draws what the director shows, a running scene transition included, over
-// the whole output of an SDL renderer (the window or an offscreen surface).
-// The frame is drawn at the design size; an output of another size gets
-// the finished frame stretched over it once.
+// Draws what the director shows, a running scene transition included,
+// into a frame: a surface of its own of the design size, or one it is
+// given. Shown in a window or a surface of another size, the finished frame
+// is stretched over it once instead of every sprite being scaled.
 class FrameRenderer {
  public:
-  explicit FrameRenderer(SDL_Renderer* renderer);
+  // Draws into `frame` when given (it must outlive this), else into a frame
+  // of the design size of its own.
+  explicit FrameRenderer(SDL_Surface* frame = nullptr);
   ~FrameRenderer();
   FrameRenderer(const FrameRenderer&) = delete;
   FrameRenderer& operator=(const FrameRenderer&) = delete;
 
+  // Check ok(); on failure error() says why.
+  bool ok() const { return canvas_ != nullptr; }
+  const std::string& error() const { return error_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  // The frame, with all that was drawn so far in it.
+  SDL_Surface* frame();
+
   // Makes textures of the pictures loaded since; the window calls it
   // between a frame's step and its drawing, and draw() does it too.
-  void prepare() { canvas_.bank().take_loaded(); }
+  void prepare() {
+    if (canvas_) canvas_->bank().take_loaded();
+  }
   // Draws the frame; the scene's last frame may be left as it is instead
   // while a scene shown at once is still loading its pictures.
   void draw(const engine::Director& director);
-  SdlCanvas& canvas() { return canvas_; }
+  // Copies the frame over `output`, stretched when that is another size.
+  bool present(SDL_Surface* output);
+  SdlCanvas& canvas() { return *canvas_; }
 
  private:
   struct Output {
@@ -63,15 +78,16 @@ class FrameRenderer {
   };
   // The target texture, remade when its size changes; nothing on failure.
   SDL_Texture* target_of(Target& target, Output size, int scale_mode);
-  SDL_Texture* design_frame(Output size);
   // All black, without alpha, for darkening the whole frame.
   SDL_Texture* black_of(Output size);
   // The scene drawn into an offscreen texture of the frame's size.
   SDL_Texture* scene_texture(const engine::Scene* scene, Output out);
 
-  SDL_Renderer* renderer_;
-  SdlCanvas canvas_;
-  Target frame_;
+  SDL_Surface* own_frame_ = nullptr;
+  SDL_Surface* frame_;
+  SDL_Renderer* renderer_ = nullptr;
+  std::string error_;
+  std::unique_ptr<SdlCanvas> canvas_;
   Target scene_;
   Target black_;
   // The running scene last drawn.

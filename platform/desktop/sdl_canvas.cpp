@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/drawing.h"
+#include "platform/desktop/pixel_blend.h"
 #include "platform/desktop/target_switch.h"
 
 namespace platform {
@@ -30,7 +31,8 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height) {
           -static_cast<float>(height) / design.height, 0, static_cast<float>(height)};
 }
 
-SdlCanvas::SdlCanvas(SDL_Renderer* renderer) : renderer_(renderer), bank_(renderer) {}
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* frame)
+    : renderer_(renderer), frame_(frame), bank_(renderer) {}
 
 SdlCanvas::~SdlCanvas() {
   for (Raster& r : rasters_) SDL_DestroyTexture(r.image.texture);
@@ -53,16 +55,23 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
                 area, tint);
   // Partly see-through: along each row of tiles, runs of the same kind are
   // copied at once; empty ones are skipped, opaque ones copied unblended.
+  // Blended into the frame by the canvas itself, all but the empty ones go
+  // as one run from the one texture.
   const int across = (image->width + kPictureTile - 1) / kPictureTile;
   const int down = static_cast<int>(image->tiles.size()) / across;
   const float unit_x = area.size.width / static_cast<float>(image->width);
   const float unit_y = area.size.height / static_cast<float>(image->height);
+  const bool one_texture = blends_into_frame(tint);
+  auto kind_at = [&](int tx, int ty) {
+    const std::uint8_t kind = image->tiles[static_cast<std::size_t>(ty * across + tx)];
+    return one_texture && kind != tile_empty ? std::uint8_t{tile_mixed} : kind;
+  };
   for (int ty = 0; ty < down; ++ty) {
     const int top = ty * kPictureTile, bottom = std::min(image->height, top + kPictureTile);
     for (int tx = 0; tx < across;) {
-      const std::uint8_t kind = image->tiles[static_cast<std::size_t>(ty * across + tx)];
+      const std::uint8_t kind = kind_at(tx, ty);
       int end = tx + 1;
-      while (end < across && image->tiles[static_cast<std::size_t>(ty * across + end)] == kind) ++end;
+      while (end < across && kind_at(end, ty) == kind) ++end;
       const int left = tx * kPictureTile, right = std::min(image->width, end * kPictureTile);
       tx = end;
       if (kind == tile_empty) continue;
@@ -72,7 +81,7 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
                                 {static_cast<float>(part.w) * unit_x, static_cast<float>(part.h) * unit_y}};
       if (kind == tile_opaque && image->core) {
         copy({image->core, &part, true}, m, placed, tint);
-      } else if (SDL_Texture* modulated = tint.none() || !image->modulated
+      } else if (SDL_Texture* modulated = tint.none() || blends_into_frame(tint) || !image->modulated
                                               ? nullptr
                                               : image->modulated->with(renderer_, tint, bank_.frame())) {
         copy({modulated, &part, false}, m, placed, {});
@@ -129,10 +138,53 @@ void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, 
   // much; the game turns pictures by a few degrees at a time.
   SDL_SetTextureScaleMode(texture, degrees != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-  if (degrees == 0 && flip == SDL_FLIP_NONE)
+  const bool straight = degrees == 0 && flip == SDL_FLIP_NONE;
+  if (straight && !(source.opaque && tint.a == 255) && blend_into_frame(texture, source.part, dst, tint)) return;
+  if (straight)
     SDL_RenderCopyF(renderer_, texture, source.part, &dst);
   else
     SDL_RenderCopyExF(renderer_, texture, source.part, &dst, degrees, nullptr, flip);
+}
+
+bool SdlCanvas::blends_into_frame(Tint tint) const {
+  return frame_ && (tint.r & tint.g & tint.b) == 255 && !SDL_GetRenderTarget(renderer_);
+}
+
+// SDL's blitters blend two to three times slower than our own; a texture
+// that can be locked gives its pixels to read.
+bool SdlCanvas::blend_into_frame(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& placed,
+                                 Tint tint) {
+  if (!blends_into_frame(tint)) return false;
+  Uint32 format = 0;
+  int access = 0, width = 0, height = 0;
+  if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING ||
+      (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
+    return false;
+  SDL_Rect from = part ? *part : SDL_Rect{0, 0, width, height};
+  // The software renderer truncates the placement so.
+  const SDL_Rect to{static_cast<int>(placed.x), static_cast<int>(placed.y), static_cast<int>(placed.w),
+                    static_cast<int>(placed.h)};
+  if (to.w != from.w || to.h != from.h) return false;
+  SDL_Rect bounds{0, 0, frame_->w, frame_->h}, shown{};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
+  }
+  if (!SDL_IntersectRect(&to, &bounds, &shown)) return true;
+  from = {from.x + shown.x - to.x, from.y + shown.y - to.y, shown.w, shown.h};
+  // What the renderer has queued lies beneath.
+  SDL_RenderFlush(renderer_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
+  PixelRows target{static_cast<std::uint32_t*>(frame_->pixels), frame_->pitch};
+  target.pixels = target.row(shown.y) + shown.x;
+  blend_over({static_cast<std::uint32_t*>(pixels), pitch}, target, shown.w, shown.h,
+             {tint.a, format == SDL_PIXELFORMAT_ARGB8888});
+  SDL_UnlockTexture(texture);
+  return true;
 }
 
 void SdlCanvas::fill(const engine::Affine& m, engine::Rect area, Tint tint) {

@@ -6,8 +6,10 @@
 #include "engine/canvas.h"
 #include "platform/desktop/texture_bank.h"
 
+struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -20,7 +22,9 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height);
 // window, the headless shots and saved render textures.
 class SdlCanvas final : public engine::Canvas {
  public:
-  explicit SdlCanvas(SDL_Renderer* renderer);
+  // `frame`, when given, is the surface a software renderer draws into
+  // while no render target is set: blended copies go straight into it.
+  explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;
   SdlCanvas& operator=(const SdlCanvas&) = delete;
@@ -61,6 +65,11 @@ class SdlCanvas final : public engine::Canvas {
     ScaledCopies* scaled = nullptr;
   };
   void copy(Source source, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  // Whether a copy with `tint` may be blended straight into the frame.
+  bool blends_into_frame(Tint tint) const;
+  // Blends a part copied pixel for pixel into the frame itself; false when
+  // the texture or the placement does not allow it.
+  bool blend_into_frame(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& placed, Tint tint);
   void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   const Image* raster_of(const std::shared_ptr<const engine::Drawing>& drawing);
   Image rasterise(const engine::Drawing& drawing);
@@ -71,6 +80,7 @@ class SdlCanvas final : public engine::Canvas {
     long last_used = 0;
   };
   SDL_Renderer* renderer_;
+  SDL_Surface* frame_;
   engine::Affine view_;
   TextureBank bank_;
   std::vector<Raster> rasters_;

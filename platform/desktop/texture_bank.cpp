@@ -73,25 +73,24 @@ TextureBank::~TextureBank() {
 Image TextureBank::to_image(SDL_Surface* surface) { return to_image(decoded_from(surface)); }
 
 // Textures in the render target's own format blit several times faster, and
-// an opaque one without an alpha channel fades on SDL's quick path.
+// an opaque one without an alpha channel fades on SDL's quick path. They are
+// streaming ones, whose pixels the canvas may read to blend them itself.
 Image TextureBank::to_image(DecodedPicture picture) {
   SDL_Surface* argb = picture.pixels;
   if (!argb) return {};
   Image image{.texture = nullptr, .width = argb->w, .height = argb->h, .opaque = picture.opaque};
-  auto opaque_rows = [&](int top, int rows) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, argb->w, rows);
-    if (t)
-      SDL_UpdateTexture(t, nullptr, static_cast<const Uint8*>(argb->pixels) + top * argb->pitch, argb->pitch);
+  auto texture_as = [&](Uint32 format) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+    if (t) SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
     return t;
   };
   if (picture.opaque) {
-    image.texture = opaque_rows(0, argb->h);
+    image.texture = texture_as(SDL_PIXELFORMAT_RGB888);
   } else {
-    image.texture = SDL_CreateTextureFromSurface(renderer_, argb);
+    image.texture = texture_as(SDL_PIXELFORMAT_ARGB8888);
     const bool some_opaque =
         std::find(picture.tiles.begin(), picture.tiles.end(), tile_opaque) != picture.tiles.end();
-    if (image.texture && some_opaque) image.core = opaque_rows(0, argb->h);
+    if (image.texture && some_opaque) image.core = texture_as(SDL_PIXELFORMAT_RGB888);
     if (std::find(picture.tiles.begin(), picture.tiles.end(), tile_mixed) != picture.tiles.end())
       image.modulated = std::make_shared<ModulatedTiles>(argb, picture.tiles, kPictureTile);
     image.tiles = std::move(picture.tiles);

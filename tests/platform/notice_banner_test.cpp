@@ -31,7 +31,7 @@ TEST_F(NoticeBannerTest, ShowsItsTextAlongTheBottomForAWhileOnly) {
   notice.draw(1);
   if (const char* keep = std::getenv("QM_KEEP_SHOT")) {
     std::string error;
-    ASSERT_TRUE(offscreen_.save(keep, engine::ImageFormat::png, false, error)) << error;
+    ASSERT_TRUE(offscreen_.save(keep, error)) << error;
   }
   const SDL_Color strip = pixel(offscreen_.pixels(), 5, 1020);
   EXPECT_LT(strip.g, 60) << "a dark strip at the bottom: " << strip;

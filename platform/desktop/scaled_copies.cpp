@@ -42,11 +42,47 @@ SDL_Texture* ScaledCopies::at(SDL_Renderer* renderer, SDL_Texture* source, int w
 
 SDL_Texture* ScaledCopies::scaled(SDL_Renderer* renderer, SDL_Texture* source, int w, int h) {
   Uint32 format = 0;
+  int access = 0;
+  SDL_QueryTexture(source, &format, &access, nullptr, nullptr);
+  SDL_Texture* texture = access == SDL_TEXTUREACCESS_STREAMING ? from_pixels(renderer, source, w, h)
+                                                                : by_renderer(renderer, source, w, h);
+  if (texture)
+    SDL_SetTextureBlendMode(texture,
+                            SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  return texture;
+}
+
+// Scaled as the renderer scales a picture: a streaming copy, which the
+// canvas can blend into the frame itself.
+SDL_Texture* ScaledCopies::from_pixels(SDL_Renderer* renderer, SDL_Texture* source, int w, int h) {
+  Uint32 format = 0;
+  int source_w = 0, source_h = 0;
+  SDL_QueryTexture(source, &format, nullptr, &source_w, &source_h);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void *from = nullptr, *to = nullptr;
+  int from_pitch = 0, to_pitch = 0;
+  if (!texture || SDL_LockTexture(source, nullptr, &from, &from_pitch) != 0) {
+    if (texture) SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  SDL_LockTexture(texture, nullptr, &to, &to_pitch);
+  SDL_Surface* in = SDL_CreateRGBSurfaceWithFormatFrom(from, source_w, source_h, 32, from_pitch, format);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormatFrom(to, w, h, 32, to_pitch, format);
+  const bool made = in && out && SDL_SoftStretchLinear(in, nullptr, out, nullptr) == 0;
+  SDL_FreeSurface(in);
+  SDL_FreeSurface(out);
+  SDL_UnlockTexture(texture);
+  SDL_UnlockTexture(source);
+  if (made) return texture;
+  SDL_DestroyTexture(texture);
+  return nullptr;
+}
+
+SDL_Texture* ScaledCopies::by_renderer(SDL_Renderer* renderer, SDL_Texture* source, int w, int h) {
+  Uint32 format = 0;
   SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
   SDL_Texture* texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture,
-                          SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   TargetSwitch into(renderer, texture);
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(source, 255, 255, 255);

@@ -29,6 +29,8 @@ class ScaledCopies {
     SDL_Texture* texture;
   };
   SDL_Texture* scaled(SDL_Renderer* renderer, SDL_Texture* source, int w, int h);
+  SDL_Texture* from_pixels(SDL_Renderer* renderer, SDL_Texture* source, int w, int h);
+  SDL_Texture* by_renderer(SDL_Renderer* renderer, SDL_Texture* source, int w, int h);
 
   std::vector<Copy> copies_;
 };

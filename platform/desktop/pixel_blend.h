@@ -23,7 +23,8 @@ struct BlendWeight {
 
 // Blends a `width` x `height` block of `source` over `target` (a frame
 // without alpha: its top byte is left undefined). SDL's own blitters do the
-// same two or three times slower; results agree within two levels.
+// same two or three times slower and round down: results differ from
+// theirs by a level or two.
 void blend_over(PixelRows source, PixelRows target, int width, int height, BlendWeight weight);
 
 }  // namespace platform

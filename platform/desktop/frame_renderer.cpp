@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "platform/desktop/frame_stretch.h"
+#include "platform/desktop/pixel_blend.h"
 #include "platform/desktop/target_switch.h"
 
 namespace platform {
@@ -93,8 +94,7 @@ FrameRenderer::FrameRenderer(SDL_Surface* frame) {
 }
 
 FrameRenderer::~FrameRenderer() {
-  for (Target* target : {&scene_, &black_})
-    if (target->texture) SDL_DestroyTexture(target->texture);
+  if (scene_.texture) SDL_DestroyTexture(scene_.texture);
   canvas_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (own_frame_) SDL_FreeSurface(own_frame_);
@@ -137,8 +137,7 @@ void FrameRenderer::draw(const engine::Director& director) {
   frames_held_ = 0;
   if (running) shown_ = running->weak_from_this();
   const Output out{frame_->w, frame_->h};
-  // Made ahead, so the first transition does not pay for them.
-  black_of(out);
+  // Made ahead, so the first transition does not pay for it.
   target_of(scene_, out, SDL_ScaleModeNearest);
   canvas_->set_view(design_to_pixels(director.visible_size(), out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -160,7 +159,7 @@ void FrameRenderer::draw_transition(const engine::Director& director, Output out
   const float p = std::clamp(director.transition_progress(), 0.0f, 1.0f);
   switch (director.transition().kind) {
     case engine::TransitionKind::fade:
-      return fade(director, p, out);
+      return fade(director, p);
     case engine::TransitionKind::fade_tiles:
       return fade_tiles(director, p, out);
     case engine::TransitionKind::radial_wipe:
@@ -176,20 +175,20 @@ void FrameRenderer::draw_transition(const engine::Director& director, Output out
 
 // The old scene darkens to black over the first half, the new one comes
 // out of black over the second.
-void FrameRenderer::fade(const engine::Director& director, float p, Output out) {
+void FrameRenderer::fade(const engine::Director& director, float p) {
   const bool first_half = p < 0.5f;
   const float dark = first_half ? p * 2 : (1 - p) * 2;
   const auto alpha = static_cast<Uint8>(std::lround(255 * dark));
   // The frame starts black: all dark, there is nothing to draw.
   if (alpha == 255) return;
   draw_scene(first_half ? director.outgoing_scene() : director.running_scene());
-  // A black picture without alpha, faded over the frame, takes SDL's quick
-  // path; a blended fill of the whole frame costs several times as much,
-  // and so does the picture blended without a fade.
-  SDL_Texture* black = black_of(out);
-  if (!black || alpha == 0) return;
-  SDL_SetTextureAlphaMod(black, alpha);
-  SDL_RenderCopy(renderer_, black, nullptr, nullptr);
+  if (alpha == 0) return;
+  // Darkened in place, as black blended over it: SDL's faded copy of a
+  // black picture costs several times as much.
+  SDL_Surface* drawn = frame();
+  black_row_.assign(static_cast<std::size_t>(drawn->w), 0);
+  blend_over({black_row_.data(), 0}, {static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch}, drawn->w,
+             drawn->h, {alpha, false});
 }
 
 // The old scene's tiles shrink away one after another, starting at the
@@ -287,20 +286,6 @@ void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
   const engine::Size d = director.visible_size();
   draw_scene(director.outgoing_scene(), scaled_about({d.width / 3, d.height / 2}, 1 - grown));
   draw_scene(director.running_scene(), scaled_about({d.width * 2 / 3, d.height / 2}, grown));
-}
-
-SDL_Texture* FrameRenderer::black_of(Output size) {
-  if (black_.texture && black_.size.width == size.width && black_.size.height == size.height)
-    return black_.texture;
-  if (black_.texture) SDL_DestroyTexture(black_.texture);
-  black_.texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, size.width, size.height);
-  black_.size = size;
-  if (!black_.texture) return nullptr;
-  const std::vector<Uint32> pixels(static_cast<std::size_t>(size.width) * size.height, 0);
-  SDL_UpdateTexture(black_.texture, nullptr, pixels.data(), size.width * static_cast<int>(sizeof(Uint32)));
-  SDL_SetTextureBlendMode(black_.texture, SDL_BLENDMODE_BLEND);
-  return black_.texture;
 }
 
 SDL_Texture* FrameRenderer::target_of(Target& target, Output size, int scale_mode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ class FrameRenderer {
   };
   void draw_scene(const engine::Scene* scene, const engine::Affine& placement = {});
   void draw_transition(const engine::Director& director, Output out);
-  void fade(const engine::Director& director, float progress, Output out);
+  void fade(const engine::Director& director, float progress);
   void fade_tiles(const engine::Director& director, float progress, Output out);
   void radial_wipe(const engine::Director& director, float progress, Output out);
   void in_out(const engine::Director& director, float progress, Output out);
@@ -78,8 +79,6 @@ class FrameRenderer {
   };
   // The target texture, remade when its size changes; nothing on failure.
   SDL_Texture* target_of(Target& target, Output size, int scale_mode);
-  // All black, without alpha, for darkening the whole frame.
-  SDL_Texture* black_of(Output size);
   // The scene drawn into an offscreen texture of the frame's size.
   SDL_Texture* scene_texture(const engine::Scene* scene, Output out);
 
@@ -89,7 +88,8 @@ class FrameRenderer {
   std::string error_;
   std::unique_ptr<SdlCanvas> canvas_;
   Target scene_;
-  Target black_;
+  // One black row, read again for every row of the frame it darkens.
+  std::vector<std::uint32_t> black_row_;
   // The running scene last drawn.
   std::weak_ptr<const engine::Node> shown_;
   int frames_held_ = 0;

@@ -45,6 +45,7 @@ constexpr SDL_Color kHalfRed{128, 0, 0, 255}, kHalfBlue{0, 0, 128, 255};
 TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
   const std::vector<TransitionCase> cases = {
       // Through black: the old scene darkens, then the new one brightens.
+      {TransitionKind::fade, 0.05f, {{{384, 512}, SDL_Color{229, 0, 0, 255}}}},
       {TransitionKind::fade, 0.25f, {{{384, 512}, kHalfRed}}},
       {TransitionKind::fade, 0.5f, {{{384, 512}, kBlack}}},
       {TransitionKind::fade, 0.75f, {{{384, 512}, kHalfBlue}}},

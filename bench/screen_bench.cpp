@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -125,7 +127,17 @@ void first_frame(benchmark::State& state, Screen screen, Size size) {
       1000 * preparing / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
-double peak_rss_mb() {
+// Peak memory counts from here on, not what the benchmarks before took: the
+// memory they freed goes back to the system first.
+void restart_peak_memory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+double peak_memory_mb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
@@ -133,6 +145,7 @@ double peak_rss_mb() {
 
 // Puzzle levels 1 to 50 in one run, every frame drawn: the peak memory.
 void puzzle_levels_memory(benchmark::State& state) {
+  restart_peak_memory();
   for (auto _ : state) {
     Stage stage({"puzzle", "Jigsaw_puzzle", {{"Level_no", "1"}}, kPlayed, 0.1}, 768, 1024);
     for (int level = 1; level <= 50; ++level) {
@@ -144,7 +157,7 @@ void puzzle_levels_memory(benchmark::State& state) {
       }
     }
   }
-  state.counters["peak_rss_MB"] = peak_rss_mb();
+  state.counters["peak_rss_MB"] = peak_memory_mb();
 }
 
 std::string size_name(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }

@@ -12,7 +12,6 @@
 #include "engine/layer.h"
 #include "platform/desktop/frame_stretch.h"
 #include "platform/desktop/pixel_blend.h"
-#include "platform/desktop/target_switch.h"
 
 namespace platform {
 
@@ -94,7 +93,7 @@ FrameRenderer::FrameRenderer(SDL_Surface* frame) {
 }
 
 FrameRenderer::~FrameRenderer() {
-  if (scene_.texture) SDL_DestroyTexture(scene_.texture);
+  if (scene_copy_) SDL_FreeSurface(scene_copy_);
   canvas_.reset();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (own_frame_) SDL_FreeSurface(own_frame_);
@@ -138,7 +137,7 @@ void FrameRenderer::draw(const engine::Director& director) {
   if (running) shown_ = running->weak_from_this();
   const Output out{frame_->w, frame_->h};
   // Made ahead, so the first transition does not pay for it.
-  target_of(scene_, out, SDL_ScaleModeNearest);
+  scene_copy();
   canvas_->set_view(design_to_pixels(director.visible_size(), out.width, out.height));
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -213,13 +212,14 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
     }
   uncovered.w -= uncovered.x;
   uncovered.h -= uncovered.y;
+  SDL_Surface* old = kept_drawn(director.outgoing_scene());
+  if (!old) return;
   if (uncovered.w > 0 && uncovered.h > 0) {
     SDL_RenderSetClipRect(renderer_, &uncovered);
     draw_scene(director.running_scene());
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  SDL_Texture* old = scene_texture(director.outgoing_scene(), out);
-  if (!old) return;
+  SDL_Surface* drawn = frame_for_copies();
   for (int row = 0; row < kTileRows; ++row) {
     const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
     for (int column = 0; column < kTileColumns;) {
@@ -230,31 +230,34 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
       const int x0 = x_of(column), x1 = x_of(end);
       column = end;
       if (shrink >= 1) continue;
-      const SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
+      SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
       const float s = 1 - shrink;
-      const SDL_FRect dst{x0 + (x1 - x0) * shrink / 2, y0 + (y1 - y0) * shrink / 2, (x1 - x0) * s,
-                          (y1 - y0) * s};
-      SDL_RenderCopyF(renderer_, old, &src, &dst);
+      // Truncated, as the software renderer places copies.
+      SDL_Rect dst{static_cast<int>(x0 + (x1 - x0) * shrink / 2), static_cast<int>(y0 + (y1 - y0) * shrink / 2),
+                   static_cast<int>((x1 - x0) * s), static_cast<int>((y1 - y0) * s)};
+      if (dst.w == src.w && dst.h == src.h)
+        SDL_BlitSurface(old, &src, drawn, &dst);
+      else if (dst.w > 0 && dst.h > 0)
+        SDL_BlitScaled(old, &src, drawn, &dst);
     }
   }
 }
 
 // A hand sweeping clockwise from twelve o'clock uncovers the new scene.
 void FrameRenderer::radial_wipe(const engine::Director& director, float p, Output out) {
+  SDL_Surface* next = p > 0 ? kept_drawn(director.running_scene()) : nullptr;
   draw_scene(director.outgoing_scene());
-  if (p <= 0) return;
-  SDL_Texture* next = scene_texture(director.running_scene(), out);
   if (!next) return;
-  // Row by row, as plain copies: the software renderer's textured
-  // triangles read outside large textures. Rows swept alike (all those the
-  // hand has passed whole) go as one copy.
+  // Row by row, as plain copies. Rows swept alike (all those the hand has
+  // passed whole) go as one copy.
+  SDL_Surface* drawn = frame_for_copies();
   const float sweep = p * 2 * std::numbers::pi_v<float>;
   std::vector<PixelRun> band;
   int band_top = 0;
   auto copy_band = [&](int bottom) {
     for (const PixelRun& run : band) {
-      const SDL_Rect part{run.first, band_top, run.last - run.first + 1, bottom - band_top};
-      SDL_RenderCopy(renderer_, next, &part, &part);
+      SDL_Rect part{run.first, band_top, run.last - run.first + 1, bottom - band_top}, at = part;
+      SDL_BlitSurface(next, &part, drawn, &at);
     }
   };
   for (int y = 0; y < out.height; ++y) {
@@ -288,32 +291,34 @@ void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
   draw_scene(director.running_scene(), scaled_about({d.width * 2 / 3, d.height / 2}, grown));
 }
 
-SDL_Texture* FrameRenderer::target_of(Target& target, Output size, int scale_mode) {
-  if (target.texture && (target.size.width != size.width || target.size.height != size.height)) {
-    SDL_DestroyTexture(target.texture);
-    target.texture = nullptr;
+SDL_Surface* FrameRenderer::scene_copy() {
+  if (!scene_copy_) {
+    scene_copy_ = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, frame_->format->format);
+    if (scene_copy_) SDL_SetSurfaceBlendMode(scene_copy_, SDL_BLENDMODE_NONE);
   }
-  if (!target.texture) {
-    // Without alpha, as the window is: copies between them are plain.
-    target.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                       size.width, size.height);
-    if (!target.texture) return nullptr;
-    // Frames are opaque: copying without blending is exact and faster.
-    SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(target.texture, static_cast<SDL_ScaleMode>(scale_mode));
-    target.size = size;
-  }
-  return target.texture;
+  return scene_copy_;
 }
 
-SDL_Texture* FrameRenderer::scene_texture(const engine::Scene* scene, Output out) {
-  SDL_Texture* texture = target_of(scene_, out, SDL_ScaleModeNearest);
-  if (!texture) return nullptr;
-  TargetSwitch into(renderer_, texture);
+// Drawn into the frame itself, a scene blends its pictures on the quick
+// path; copied out, it waits there while the other scene is drawn.
+SDL_Surface* FrameRenderer::kept_drawn(const engine::Scene* scene) {
+  SDL_Surface* copy = scene_copy();
+  if (!copy) return nullptr;
+  draw_scene(scene);
+  SDL_Surface* drawn = frame_for_copies();
+  SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(drawn, nullptr, copy, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  draw_scene(scene);
-  return texture;
+  return copy;
+}
+
+// The software renderer leaves its last clip on the surface; it sets it
+// again before its next drawing.
+SDL_Surface* FrameRenderer::frame_for_copies() {
+  SDL_Surface* drawn = frame();
+  SDL_SetClipRect(drawn, nullptr);
+  return drawn;
 }
 
 }  // namespace platform

@@ -9,7 +9,6 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
-struct SDL_Texture;
 
 namespace engine {
 class Director;
@@ -73,21 +72,20 @@ class FrameRenderer {
   void radial_wipe(const engine::Director& director, float progress, Output out);
   void in_out(const engine::Director& director, float progress, Output out);
   void shrink_grow(const engine::Director& director, float progress);
-  struct Target {
-    SDL_Texture* texture = nullptr;
-    Output size{0, 0};
-  };
-  // The target texture, remade when its size changes; nothing on failure.
-  SDL_Texture* target_of(Target& target, Output size, int scale_mode);
-  // The scene drawn into an offscreen texture of the frame's size.
-  SDL_Texture* scene_texture(const engine::Scene* scene, Output out);
+  // A surface like the frame, for keeping a scene drawn; null on failure.
+  SDL_Surface* scene_copy();
+  // The scene drawn into the frame and kept in the scene copy; the frame is
+  // then black again.
+  SDL_Surface* kept_drawn(const engine::Scene* scene);
+  // The frame, to be drawn into by plain copies from a kept scene.
+  SDL_Surface* frame_for_copies();
 
   SDL_Surface* own_frame_ = nullptr;
   SDL_Surface* frame_;
   SDL_Renderer* renderer_ = nullptr;
   std::string error_;
   std::unique_ptr<SdlCanvas> canvas_;
-  Target scene_;
+  SDL_Surface* scene_copy_ = nullptr;
   // One black row, read again for every row of the frame it darkens.
   std::vector<std::uint32_t> black_row_;
   // The running scene last drawn.

@@ -50,6 +50,7 @@ TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
       {TransitionKind::fade, 0.5f, {{{384, 512}, kBlack}}},
       {TransitionKind::fade, 0.75f, {{{384, 512}, kHalfBlue}}},
       // Tiles go from the top-right corner towards the bottom-left.
+      {TransitionKind::fade_tiles, 0.1f, {{{760, 1020}, kBlue}, {{100, 1000}, kRed}, {{5, 5}, kRed}}},
       {TransitionKind::fade_tiles,
        0.5f,
        {{{760, 1020}, kBlue}, {{5, 5}, kRed}, {{416, 30}, kRed}, {{706, 2}, kBlue}}},
@@ -79,6 +80,28 @@ TEST_F(TransitionTest, EachKindShowsTheOldAndTheNewSceneWhereItShould) {
     for (const Probe& p : c.probes)
       EXPECT_TRUE(near(at(p.at.x, p.at.y), p.expected, 4))
           << p.at.x << "," << p.at.y << " is " << at(p.at.x, p.at.y);
+  }
+}
+
+// Where neither scene has drawn anything the frame stays black, however the
+// transition has gone through the other scene.
+TEST_F(TransitionTest, WhatNeitherSceneCoversStaysBlack) {
+  for (TransitionKind kind : {TransitionKind::radial_wipe, TransitionKind::fade_tiles}) {
+    SCOPED_TRACE(engine::transition_name(kind));
+    auto corner = std::make_shared<engine::Scene>("Corner");
+    auto square = engine::make<engine::ColorLayer>(engine::Color4{255, 0, 0, 255}, engine::Size{100, 100});
+    corner->add_child(square);
+    auto left_half = std::make_shared<engine::Scene>("LeftHalf");
+    left_half->add_child(engine::make<engine::ColorLayer>(engine::Color4{0, 0, 255, 255}, engine::Size{384, 1024}));
+    director().run_with_scene(corner);
+    director().replace_scene(left_half, {kind, 1.0f});
+    frames(31);
+    draw();
+    EXPECT_TRUE(near(at(50, 50), kRed)) << at(50, 50);
+    // Swept or uncovered by now, and beyond the new scene's half.
+    EXPECT_TRUE(near(at(700, 900), kBlack)) << at(700, 900);
+    // Neither swept nor uncovered, beyond the old scene's square.
+    EXPECT_TRUE(near(at(200, 60), kBlack)) << at(200, 60);
   }
 }
 

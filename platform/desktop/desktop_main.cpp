@@ -56,6 +56,11 @@ class StdoutLog final : public engine::LogSink {
 // rasteriser the headless shots use, are copied into its own pixels.
 struct Window {
   SDL_Window* window = nullptr;
+  // The window's pixels last shown on, and their size.
+  SDL_Surface* shown_on = nullptr;
+  struct {
+    int width = 0, height = 0;
+  } shown_size;
 
   Window() = default;
   Window(const Window&) = delete;
@@ -77,9 +82,16 @@ struct Window {
     return false;
   }
 
-  // The window's pixels are remade when its size changes.
+  // The window's pixels are remade when its size changes: fresh memory,
+  // mapped in by several threads before the frame is copied into it.
   void show(FrameRenderer& frames) {
-    if (frames.present(SDL_GetWindowSurface(window))) SDL_UpdateWindowSurface(window);
+    SDL_Surface* pixels = SDL_GetWindowSurface(window);
+    if (pixels && (pixels != shown_on || pixels->w != shown_size.width || pixels->h != shown_size.height)) {
+      touch_pages(pixels->pixels, static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
+      shown_on = pixels;
+      shown_size = {pixels->w, pixels->h};
+    }
+    if (frames.present(pixels)) SDL_UpdateWindowSurface(window);
   }
 
   engine::Size size() const {

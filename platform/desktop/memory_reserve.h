@@ -16,4 +16,9 @@ inline constexpr std::size_t kPictureMemory = std::size_t{32} << 20;
 // first frames were drawn made those frames wait).
 void reserve_picture_memory(std::size_t bytes = kPictureMemory);
 
+// Writes a zero into every page of `bytes` at `memory`, so that fresh memory
+// (a window's new pixels after a resize) is mapped in before it is drawn
+// into; several threads, each taking a part, map it in a third of the time.
+void touch_pages(void* memory, std::size_t bytes, int threads = 4);
+
 }  // namespace platform

@@ -87,7 +87,8 @@ struct Window {
   void show(FrameRenderer& frames) {
     SDL_Surface* pixels = SDL_GetWindowSurface(window);
     if (pixels && (pixels != shown_on || pixels->w != shown_size.width || pixels->h != shown_size.height)) {
-      touch_pages(pixels->pixels, static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
+      touch_pages(pixels->pixels,
+                  static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
       shown_on = pixels;
       shown_size = {pixels->w, pixels->h};
     }
@@ -167,8 +168,8 @@ class Session {
     pictures_.wait_idle();
     while (frames.canvas().bank().loading()) frames.prepare();
     NoticeBanner notice(frames.renderer(), store_.problem().empty()
-                                              ? ""
-                                              : "The game plays on without saving: " + store_.problem());
+                                               ? ""
+                                               : "The game plays on without saving: " + store_.problem());
     SdlInput input(engine_.director(), engine_.events());
     loop(game, frames, notice, input);
     return 0;

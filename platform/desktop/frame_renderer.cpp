@@ -110,7 +110,8 @@ bool FrameRenderer::present(SDL_Surface* output) {
   if (!drawn || !output) return false;
   if (drawn == output) return true;
   SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-  if (drawn->w == output->w && drawn->h == output->h) return SDL_BlitSurface(drawn, nullptr, output, nullptr) == 0;
+  if (drawn->w == output->w && drawn->h == output->h)
+    return SDL_BlitSurface(drawn, nullptr, output, nullptr) == 0;
   if (drawn->format->format != output->format->format || SDL_MUSTLOCK(output))
     return SDL_BlitScaled(drawn, nullptr, output, nullptr) == 0;
   stretch_nearest({static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch}, drawn->w, drawn->h,
@@ -233,8 +234,9 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
       SDL_Rect src{x0, y0, x1 - x0, y1 - y0};
       const float s = 1 - shrink;
       // Truncated, as the software renderer places copies.
-      SDL_Rect dst{static_cast<int>(x0 + (x1 - x0) * shrink / 2), static_cast<int>(y0 + (y1 - y0) * shrink / 2),
-                   static_cast<int>((x1 - x0) * s), static_cast<int>((y1 - y0) * s)};
+      SDL_Rect dst{static_cast<int>(x0 + (x1 - x0) * shrink / 2),
+                   static_cast<int>(y0 + (y1 - y0) * shrink / 2), static_cast<int>((x1 - x0) * s),
+                   static_cast<int>((y1 - y0) * s)};
       if (dst.w == src.w && dst.h == src.h)
         SDL_BlitSurface(old, &src, drawn, &dst);
       else if (dst.w > 0 && dst.h > 0)

@@ -22,7 +22,8 @@ std::vector<int> nearest_indices(int from, int to) {
 
 }  // namespace
 
-void stretch_nearest(PixelRows from, int from_width, int from_height, PixelRows to, int to_width, int to_height) {
+void stretch_nearest(PixelRows from, int from_width, int from_height, PixelRows to, int to_width,
+                     int to_height) {
   if (from_width <= 0 || from_height <= 0 || to_width <= 0 || to_height <= 0) return;
   const std::vector<int> columns = nearest_indices(from_width, to_width);
   const std::vector<int> rows = nearest_indices(from_height, to_height);

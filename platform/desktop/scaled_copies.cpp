@@ -45,7 +45,7 @@ SDL_Texture* ScaledCopies::scaled(SDL_Renderer* renderer, SDL_Texture* source, i
   int access = 0;
   SDL_QueryTexture(source, &format, &access, nullptr, nullptr);
   SDL_Texture* texture = access == SDL_TEXTUREACCESS_STREAMING ? from_pixels(renderer, source, w, h)
-                                                                : by_renderer(renderer, source, w, h);
+                                                               : by_renderer(renderer, source, w, h);
   if (texture)
     SDL_SetTextureBlendMode(texture,
                             SDL_ISPIXELFORMAT_ALPHA(format) ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

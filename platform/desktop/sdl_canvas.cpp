@@ -139,7 +139,8 @@ void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, 
   SDL_SetTextureScaleMode(texture, degrees != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
   const bool straight = degrees == 0 && flip == SDL_FLIP_NONE;
-  if (straight && !(source.opaque && tint.a == 255) && blend_into_frame(texture, source.part, dst, tint)) return;
+  if (straight && !(source.opaque && tint.a == 255) && blend_into_frame(texture, source.part, dst, tint))
+    return;
   if (straight)
     SDL_RenderCopyF(renderer_, texture, source.part, &dst);
   else

@@ -32,7 +32,8 @@ struct OwnedSurface {
 // Every colour and alpha level turns up: alpha 0 and 255 in runs (the
 // shortcuts), mixed levels between them.
 std::uint32_t pattern(int x, int y, unsigned seed) {
-  std::uint32_t v = (static_cast<std::uint32_t>(x) * 2654435761u) ^ (static_cast<std::uint32_t>(y) * 40503u) ^ seed;
+  std::uint32_t v =
+      (static_cast<std::uint32_t>(x) * 2654435761u) ^ (static_cast<std::uint32_t>(y) * 40503u) ^ seed;
   v ^= v >> 13;
   v *= 0x5bd1e995u;
   const int band = (x / 8 + y) % 4;
@@ -43,7 +44,8 @@ std::uint32_t pattern(int x, int y, unsigned seed) {
 int largest_difference(std::uint32_t a, std::uint32_t b) {
   int most = 0;
   for (int shift = 0; shift < 24; shift += 8)
-    most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+    most =
+        std::max(most, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
   return most;
 }
 
@@ -69,14 +71,15 @@ std::uint32_t blended(std::uint32_t s, std::uint32_t d, platform::BlendWeight w)
 // alpha with and without a fade, and an opaque picture faded.
 TEST(FrameBlend, BlendingOverTheFrameWeighsEachPixelExactly) {
   const BlendCase cases[] = {
-      {"see-through", 37, {255, true}},   {"see-through faded", 29, {150, true}},
-      {"one pixel", 1, {90, true}},       {"opaque faded", 43, {128, false}},
+      {"see-through", 37, {255, true}},      {"see-through faded", 29, {150, true}},
+      {"one pixel", 1, {90, true}},          {"opaque faded", 43, {128, false}},
       {"opaque nearly gone", 8, {3, false}},
   };
   constexpr int kRows = 6;
   for (const BlendCase& c : cases) {
     SCOPED_TRACE(c.name);
-    OwnedSurface source(c.width, kRows, SDL_PIXELFORMAT_ARGB8888), target(c.width, kRows, SDL_PIXELFORMAT_RGB888);
+    OwnedSurface source(c.width, kRows, SDL_PIXELFORMAT_ARGB8888),
+        target(c.width, kRows, SDL_PIXELFORMAT_RGB888);
     for (int y = 0; y < kRows; ++y)
       for (int x = 0; x < c.width; ++x) {
         source.at(x, y) = pattern(x, y, 1);
@@ -101,8 +104,8 @@ TEST(FrameBlend, StretchingTheFrameGivesSdlsStretch) {
   const Case cases[] = {{77, 103, 108, 144}, {64, 48, 63, 47}, {50, 40, 151, 40}, {31, 9, 31, 29}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.to_w) + "x" + std::to_string(c.to_h));
-    OwnedSurface from(c.from_w, c.from_h, SDL_PIXELFORMAT_RGB888), by_sdl(c.to_w, c.to_h, SDL_PIXELFORMAT_RGB888),
-        ours(c.to_w, c.to_h, SDL_PIXELFORMAT_RGB888);
+    OwnedSurface from(c.from_w, c.from_h, SDL_PIXELFORMAT_RGB888),
+        by_sdl(c.to_w, c.to_h, SDL_PIXELFORMAT_RGB888), ours(c.to_w, c.to_h, SDL_PIXELFORMAT_RGB888);
     for (int y = 0; y < c.from_h; ++y)
       for (int x = 0; x < c.from_w; ++x) from.at(x, y) = pattern(x, y, 3) & 0xffffff;
     ASSERT_EQ(SDL_BlitScaled(from.s, nullptr, by_sdl.s, nullptr), 0) << SDL_GetError();
@@ -118,7 +121,8 @@ TEST(FrameBlend, StretchingTheFrameGivesSdlsStretch) {
 class FrameBlendCanvasTest : public OffscreenTest {
  protected:
   FrameBlendCanvasTest()
-      : sdl_frame_(768, 1024, SDL_PIXELFORMAT_RGB888), sdl_renderer_(SDL_CreateSoftwareRenderer(sdl_frame_.s)) {}
+      : sdl_frame_(768, 1024, SDL_PIXELFORMAT_RGB888),
+        sdl_renderer_(SDL_CreateSoftwareRenderer(sdl_frame_.s)) {}
   ~FrameBlendCanvasTest() override {
     sdl_only_.reset();
     SDL_DestroyRenderer(sdl_renderer_);
@@ -150,8 +154,8 @@ class FrameBlendCanvasTest : public OffscreenTest {
     int differing = 0, most = 0;
     for (int y = 0; y < 1024; ++y)
       for (int x = 0; x < 768; ++x) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(ours->pixels) +
-                                                                 y * ours->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch);
         most = std::max(most, largest_difference(row[x], sdl_frame_.at(x, y)));
         if (largest_difference(row[x], sdl_frame_.at(x, y)) > kSlack && ++differing <= 3)
           ADD_FAILURE() << "pixel " << x << "," << y << std::hex << ": " << row[x] << " against SDL's "
@@ -175,10 +179,12 @@ TEST_F(FrameBlendCanvasTest, BlendedIntoTheFrameItShowsWhatSdlShows) {
     bool clipped;
   };
   const Case cases[] = {
-      {"in full", {300, 400}, 255, 1, false},     {"fading", {300, 400}, 140, 1, false},
+      {"in full", {300, 400}, 255, 1, false},
+      {"fading", {300, 400}, 140, 1, false},
       {"over the left and bottom edges", {10, 15}, 200, 1, false},
       {"over the right and top edges", {760, 1020}, 255, 1, false},
-      {"scaled", {300, 400}, 255, 0.6f, false},  {"under a clip", {300, 400}, 170, 1, true},
+      {"scaled", {300, 400}, 255, 0.6f, false},
+      {"under a clip", {300, 400}, 170, 1, true},
   };
   const SDL_Rect clip{280, 600, 31, 40};
   for (const Case& c : cases) {

@@ -17,7 +17,8 @@ TEST(TouchPages, WritesIntoEveryPageOfTheMemoryAndNothingElse) {
     std::size_t offset, bytes;
     int threads;
   };
-  const Case cases[] = {{7, 1, 4}, {7, page - 1, 4}, {100, 4 * page + 100, 3}, {0, 9 * page, 4}, {1, 5 * page, 1}};
+  const Case cases[] = {
+      {7, 1, 4}, {7, page - 1, 4}, {100, 4 * page + 100, 3}, {0, 9 * page, 4}, {1, 5 * page, 1}};
   constexpr unsigned char kUntouched = 0x5a;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.bytes) + " bytes, " + std::to_string(c.threads) + " threads");
@@ -29,7 +30,8 @@ TEST(TouchPages, WritesIntoEveryPageOfTheMemoryAndNothingElse) {
       ASSERT_TRUE(!beside || block[i] == kUntouched) << "byte " << i;
     }
     const auto address = [](const unsigned char* p) { return reinterpret_cast<std::uintptr_t>(p); };
-    for (std::uintptr_t first = address(memory) / page * page; first < address(memory) + c.bytes; first += page) {
+    for (std::uintptr_t first = address(memory) / page * page; first < address(memory) + c.bytes;
+         first += page) {
       bool written = false;
       for (std::size_t i = 0; i < c.bytes && !written; ++i)
         written = address(memory + i) / page * page == first && memory[i] == 0;

@@ -25,8 +25,9 @@ class NoticeBannerTest : public OffscreenTest {
 
 TEST_F(NoticeBannerTest, ShowsItsTextAlongTheBottomForAWhileOnly) {
   ASSERT_TRUE(offscreen_.ok()) << offscreen_.error();
-  platform::NoticeBanner notice(offscreen_.renderer(), "store /home/a/store.txt cannot be read (it is a folder); "
-                                                       "nothing is saved to it");
+  platform::NoticeBanner notice(offscreen_.renderer(),
+                                "store /home/a/store.txt cannot be read (it is a folder); "
+                                "nothing is saved to it");
   fill_green();
   notice.draw(1);
   if (const char* keep = std::getenv("QM_KEEP_SHOT")) {

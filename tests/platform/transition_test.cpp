@@ -92,7 +92,8 @@ TEST_F(TransitionTest, WhatNeitherSceneCoversStaysBlack) {
     auto square = engine::make<engine::ColorLayer>(engine::Color4{255, 0, 0, 255}, engine::Size{100, 100});
     corner->add_child(square);
     auto left_half = std::make_shared<engine::Scene>("LeftHalf");
-    left_half->add_child(engine::make<engine::ColorLayer>(engine::Color4{0, 0, 255, 255}, engine::Size{384, 1024}));
+    left_half->add_child(
+        engine::make<engine::ColorLayer>(engine::Color4{0, 0, 255, 255}, engine::Size{384, 1024}));
     director().run_with_scene(corner);
     director().replace_scene(left_half, {kind, 1.0f});
     frames(31);

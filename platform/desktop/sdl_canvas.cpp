@@ -31,8 +31,10 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height) {
           -static_cast<float>(height) / design.height, 0, static_cast<float>(height)};
 }
 
+// Our blending keeps no alpha: a drawing saved with its transparency is
+// left to SDL.
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, SDL_Surface* frame)
-    : renderer_(renderer), frame_(frame), bank_(renderer) {}
+    : renderer_(renderer), frame_(frame && frame->format->Amask == 0 ? frame : nullptr), bank_(renderer) {}
 
 SdlCanvas::~SdlCanvas() {
   for (Raster& r : rasters_) SDL_DestroyTexture(r.image.texture);

@@ -23,7 +23,8 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height);
 class SdlCanvas final : public engine::Canvas {
  public:
   // `frame`, when given, is the surface a software renderer draws into
-  // while no render target is set: blended copies go straight into it.
+  // while no render target is set: blended copies go straight into it when
+  // it has no alpha channel.
   explicit SdlCanvas(SDL_Renderer* renderer, SDL_Surface* frame = nullptr);
   ~SdlCanvas() override;
   SdlCanvas(const SdlCanvas&) = delete;

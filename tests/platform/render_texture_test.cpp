@@ -75,6 +75,21 @@ TEST_F(RenderTextureTest, SavedPngHoldsThePixelsDrawnWhateverFormatIsAsked) {
   EXPECT_EQ(top_right.a, 0) << "alpha kept";
 }
 
+// A see-through picture over the transparent quarter: the file keeps both
+// its colour and how much it lets through.
+TEST_F(RenderTextureTest, ASeeThroughPictureKeepsItsAlphaInTheSavedFile) {
+  write_picture("half.png", 32, 16, [](int, int) { return SDL_Color{0, 0, 255, 128}; });
+  auto sprite = engine::make<engine::Sprite>("half.png");
+  sprite->set_content_size({32, 16});
+  sprite->set_position(48, 24);
+  root_->add_child(sprite);
+  snapshot(*root_);
+  ASSERT_TRUE(texture_->save_to_file("half_kept.png", engine::ImageFormat::png, true));
+  const SDL_Color seen = file_pixel(written("half_kept.png"), 50, 5);
+  EXPECT_NEAR(seen.a, 128, 3) << seen;
+  EXPECT_TRUE(near(seen, {0, 0, 128, 128})) << seen;
+}
+
 TEST_F(RenderTextureTest, OtherNamesGetTheFormatAskedAndAlphaOnlyWhenKept) {
   snapshot(*root_);
   ASSERT_TRUE(texture_->save_to_file("snap.jpg", engine::ImageFormat::jpg, true));

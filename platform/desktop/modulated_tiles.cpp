@@ -22,22 +22,14 @@ Scale scale_by(Uint8 factor) {
 
 }  // namespace
 
-ModulatedTiles::ModulatedTiles(SDL_Surface* argb, const std::vector<std::uint8_t>& tiles, int tile_side)
-    : width_(argb->w), height_(argb->h) {
-  const int across = (argb->w + tile_side - 1) / tile_side;
-  SDL_LockSurface(argb);
+ModulatedTiles::ModulatedTiles(const std::vector<std::uint8_t>& tiles, int tile_side, int width, int height)
+    : width_(width), height_(height) {
+  const int across = (width + tile_side - 1) / tile_side;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     if (tiles[i] != tile_mixed) continue;
     const int x = static_cast<int>(i) % across * tile_side, y = static_cast<int>(i) / across * tile_side;
-    const Tile tile{x, y, std::min(tile_side, argb->w - x), std::min(tile_side, argb->h - y)};
-    tiles_.push_back(tile);
-    for (int row = tile.y; row < tile.y + tile.h; ++row) {
-      const auto* from =
-          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + row * argb->pitch);
-      pixels_.insert(pixels_.end(), from + tile.x, from + tile.x + tile.w);
-    }
+    tiles_.push_back({x, y, std::min(tile_side, width - x), std::min(tile_side, height - y)});
   }
-  SDL_UnlockSurface(argb);
 }
 
 ModulatedTiles::~ModulatedTiles() {
@@ -50,7 +42,8 @@ void ModulatedTiles::release_unused_since(long frame) {
   texture_ = nullptr;
 }
 
-SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, Modulation modulation, long frame) {
+SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, SDL_Texture* picture, Modulation modulation,
+                                  long frame) {
   last_asked_ = frame;
   if (!texture_) {
     texture_ =
@@ -60,21 +53,27 @@ SDL_Texture* ModulatedTiles::with(SDL_Renderer* renderer, Modulation modulation,
   } else if (modulation == made_for_) {
     return texture_;
   }
-  void* locked = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture_, nullptr, &locked, &pitch) != 0) return nullptr;
+  void *from = nullptr, *to = nullptr;
+  int from_pitch = 0, to_pitch = 0;
+  if (SDL_LockTexture(picture, nullptr, &from, &from_pitch) != 0) return nullptr;
+  if (SDL_LockTexture(texture_, nullptr, &to, &to_pitch) != 0) {
+    SDL_UnlockTexture(picture);
+    return nullptr;
+  }
   const Scale a = scale_by(modulation.a), r = scale_by(modulation.r), g = scale_by(modulation.g),
               b = scale_by(modulation.b);
-  const Uint32* from = pixels_.data();
   for (const Tile& tile : tiles_) {
     for (int row = tile.y; row < tile.y + tile.h; ++row) {
-      auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(locked) + row * pitch) + tile.x;
-      for (int x = 0; x < tile.w; ++x, ++from)
-        to[x] = Uint32{a[*from >> 24]} << 24 | Uint32{r[*from >> 16 & 0xff]} << 16 |
-                Uint32{g[*from >> 8 & 0xff]} << 8 | b[*from & 0xff];
+      const auto* in =
+          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from) + row * from_pitch) + tile.x;
+      auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to) + row * to_pitch) + tile.x;
+      for (int x = 0; x < tile.w; ++x)
+        out[x] = Uint32{a[in[x] >> 24]} << 24 | Uint32{r[in[x] >> 16 & 0xff]} << 16 |
+                 Uint32{g[in[x] >> 8 & 0xff]} << 8 | b[in[x] & 0xff];
     }
   }
   SDL_UnlockTexture(texture_);
+  SDL_UnlockTexture(picture);
   made_for_ = modulation;
   return texture_;
 }

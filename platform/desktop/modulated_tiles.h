@@ -4,7 +4,6 @@
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -22,16 +21,17 @@ struct Modulation {
 // a fading puzzle piece is mostly edge.
 class ModulatedTiles {
  public:
-  // Keeps the pixels of the picture's `tile_mixed` tiles (ARGB8888).
-  ModulatedTiles(SDL_Surface* argb, const std::vector<std::uint8_t>& tiles, int tile_side);
+  // The `tile_mixed` tiles of a `width` x `height` picture.
+  ModulatedTiles(const std::vector<std::uint8_t>& tiles, int tile_side, int width, int height);
   ~ModulatedTiles();
   ModulatedTiles(const ModulatedTiles&) = delete;
   ModulatedTiles& operator=(const ModulatedTiles&) = delete;
 
-  // A texture of the picture's size whose mixed tiles show the picture
-  // modulated as asked (other tiles are undefined); remade only when the
-  // modulation changes. Null when no texture can be made.
-  SDL_Texture* with(SDL_Renderer* renderer, Modulation modulation, long frame);
+  // A texture of the picture's size whose mixed tiles show `picture` (a
+  // streaming ARGB8888 texture, read where it is locked) modulated as
+  // asked (other tiles are undefined); remade only when the modulation
+  // changes. Null when no texture can be made.
+  SDL_Texture* with(SDL_Renderer* renderer, SDL_Texture* picture, Modulation modulation, long frame);
   // Lets the texture go when it was not asked for since `frame` (a fade is
   // over): it is as large as the picture.
   void release_unused_since(long frame);
@@ -42,7 +42,6 @@ class ModulatedTiles {
     int x, y, w, h;
   };
   std::vector<Tile> tiles_;
-  std::vector<std::uint32_t> pixels_;  // tile after tile, row after row
   SDL_Texture* texture_ = nullptr;
   Modulation made_for_;
   long last_asked_ = 0;

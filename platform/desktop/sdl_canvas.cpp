@@ -83,9 +83,10 @@ void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect a
                                 {static_cast<float>(part.w) * unit_x, static_cast<float>(part.h) * unit_y}};
       if (kind == tile_opaque && image->core) {
         copy({image->core, &part, true}, m, placed, tint);
-      } else if (SDL_Texture* modulated = tint.none() || blends_into_frame(tint) || !image->modulated
-                                              ? nullptr
-                                              : image->modulated->with(renderer_, tint, bank_.frame())) {
+      } else if (SDL_Texture* modulated =
+                     tint.none() || blends_into_frame(tint) || !image->modulated
+                         ? nullptr
+                         : image->modulated->with(renderer_, image->texture, tint, bank_.frame())) {
         copy({modulated, &part, false}, m, placed, {});
       } else {
         copy({image->texture, &part, false}, m, placed, tint);

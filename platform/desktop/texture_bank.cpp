@@ -92,7 +92,7 @@ Image TextureBank::to_image(DecodedPicture picture) {
         std::find(picture.tiles.begin(), picture.tiles.end(), tile_opaque) != picture.tiles.end();
     if (image.texture && some_opaque) image.core = texture_as(SDL_PIXELFORMAT_RGB888);
     if (std::find(picture.tiles.begin(), picture.tiles.end(), tile_mixed) != picture.tiles.end())
-      image.modulated = std::make_shared<ModulatedTiles>(argb, picture.tiles, kPictureTile);
+      image.modulated = std::make_shared<ModulatedTiles>(picture.tiles, kPictureTile, argb->w, argb->h);
     image.tiles = std::move(picture.tiles);
   }
   SDL_FreeSurface(argb);

@@ -198,20 +198,23 @@ TEST_F(PictureLoadingTest, APartlySeeThroughPictureDrawsEveryPixelAsAWholeCopyWo
   }
 }
 
-// A faded see-through picture's tinted copy is let go a while after the fade
-// and made again for the next one.
+// A tinted, faded see-through picture's tinted copy is let go a while after
+// the fade and made again for the next one. (The tint leaves red as it is.)
 TEST_F(PictureLoadingTest, AFadeAfterAnotherShowsThePictureAsTheFirstDid) {
   write_picture("edge.png", 32, 32, [](int, int) { return SDL_Color{255, 0, 0, 128}; });
   auto sprite = engine::make<engine::Sprite>("edge.png");
   sprite->set_content_size({32, 32});
   sprite->set_position(100, 100);
+  sprite->set_color({255, 120, 120});
   sprite->set_opacity(128);
   scene_->add_child(sprite);
   draw();
   ASSERT_TRUE(near(at(100, 100), {64, 0, 0, 255})) << at(100, 100);
+  sprite->set_color({255, 255, 255});
   sprite->set_opacity(255);
   for (int frame = 0; frame < 90; ++frame) draw();
   EXPECT_TRUE(near(at(100, 100), {128, 0, 0, 255})) << at(100, 100);
+  sprite->set_color({255, 120, 120});
   sprite->set_opacity(128);
   draw();
   EXPECT_TRUE(near(at(100, 100), {64, 0, 0, 255})) << at(100, 100);

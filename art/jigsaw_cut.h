@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
+
+#include "art/level_homes.h"
 
 // How a puzzle level's picture is cut into its pieces: data only, so the
 // picture generator and the tests agree on which piece owns which pixel.
@@ -27,18 +30,27 @@ struct Tab {
   float centre_x, centre_y, radius;
 };
 
+// The size of piece i's picture (entry i - 1), as the picture table gives it.
+struct PieceSize {
+  int width, height;
+};
+std::array<PieceSize, kPieces> piece_sizes(int level);
+
 // Every pixel of the picture belongs to one piece (0 to kPieces - 1) or to
 // none (-1): a pixel belongs to a piece only inside that piece's picture,
-// `piece_width` x `piece_height` centred on the piece's home, so every piece
-// picture holds all of its piece.
+// centred on the piece's home, so every piece picture holds all of its piece.
+// Where no piece reaches, the gap is never a narrow slit between pieces.
 struct Cut {
   std::vector<std::int8_t> owner;  // row by row, kPictureWidth per row
   std::vector<Tab> tabs;
   int owner_at(int x, int y) const { return owner[static_cast<std::size_t>(y * kPictureWidth + x)]; }
 };
 
+// The narrowest gap left between two parts of the picture, in pixels.
+inline constexpr int kNarrowestGap = 24;
+
 // Neighbours that share a long enough edge get one rounded tab and blank.
-// The same level and sizes give the same cut. `level` 1 to kLevels.
-Cut cut_level(int level, int piece_width, int piece_height);
+// The same level gives the same cut. `level` 1 to kLevels.
+Cut cut_level(int level);
 
 }  // namespace jigsaw

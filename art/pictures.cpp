@@ -19,7 +19,8 @@ constexpr Family picture(std::string_view name, float w, float h) { return {name
 constexpr Family numbered(std::string_view format, int min, int max, float w, float h) {
   return {format, min, max, 0, 0, {w, h}};
 }
-constexpr Family numbered2(std::string_view format, int min1, int max1, int min2, int max2, float w, float h) {
+constexpr Family numbered2(std::string_view format, int min1, int max1, int min2, int max2, float w,
+                           float h) {
   return {format, min1, max1, min2, max2, {w, h}};
 }
 
@@ -147,10 +148,14 @@ constexpr std::array kFamilies{
     picture("JigsawView_Main_Frame.png", kWindowW, kWindowH),
     // Covers every piece of every level at its home, centred at (384, 639).
     numbered("JigsawView_Level%d_hint.png", 1, 50, 740, 752),
-    // At scale 0.35 tray pieces 130 and 120 apart must not overlap, and the
-    // first one, at x 50, stays in the window. Even sizes: a piece centred on
-    // its whole-number home lies on whole pixels. Pieces are cut to fit.
-    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 1, 11, 284, 340),
+    // As large as the tray allows: at scale 0.35, 130 and 120 apart, tray
+    // pieces must not overlap, and those at x 50 (pieces 1 and 7) stay in the
+    // window. Even sizes: a piece centred on its whole-number home lies on
+    // whole pixels. Pieces are cut to fit.
+    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 1, 1, 284, 342),
+    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 2, 6, 370, 342),
+    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 7, 7, 284, 342),
+    numbered2("JigsawView_Level%d_shape_%d.png", 1, 50, 8, 11, 370, 342),
     // Every hit box and the snap tolerance.
     picture("Icon-57.png", 57, 57),
     picture("Video_Ad.png", 110, 110),
@@ -209,7 +214,8 @@ bool matches(const Family& family, std::string_view name) {
 
 int number_fields(std::string_view format) {
   int count = 0;
-  for (auto at = format.find(kNumber); at != std::string_view::npos; at = format.find(kNumber, at + 1)) ++count;
+  for (auto at = format.find(kNumber); at != std::string_view::npos; at = format.find(kNumber, at + 1))
+    ++count;
   return count;
 }
 

@@ -144,7 +144,7 @@ void small_view(Canvas& c, const LevelArt& art, Point min, Point max, float radi
       float sum[4] = {0, 0, 0, 0};
       for (int py = y0; py < y1; ++py)
         for (int px = x0; px < x1; ++px) {
-          Rgba p = art.at(px, py);
+          Rgba p = art.shown(px, py);
           float a = p.a / 255.0f;
           sum[0] += p.r * a, sum[1] += p.g * a, sum[2] += p.b * a, sum[3] += a;
         }

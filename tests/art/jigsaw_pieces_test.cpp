@@ -4,8 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -177,37 +180,134 @@ TEST(JigsawPieces, EveryPieceIsOneShapeWithItsHomeInside) {
   }
 }
 
-// Neighbours sharing a long edge hold each other with a rounded tab, a knob
-// of one piece in a blank of the other, wherever their pictures overlap
-// enough to hold a knob on either side of the edge.
-TEST(JigsawPieces, LongSharedEdgesCarryATab) {
-  constexpr int kLongEdge = 160, kRoomForAKnob = 48;
+// Which piece shows at each picture pixel once all are home, from the
+// pieces' own pixels: -1 where none does.
+struct Owners {
+  std::vector<int> piece;
+  int at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= jigsaw::kPictureWidth || y >= jigsaw::kPictureHeight) return -1;
+    return piece[static_cast<std::size_t>(y * jigsaw::kPictureWidth + x)];
+  }
+};
+
+Owners owners_of(const Level& l) {
+  Owners o{std::vector<int>(static_cast<std::size_t>(jigsaw::kPictureWidth * jigsaw::kPictureHeight), -1)};
+  for (int y = 0; y < jigsaw::kPictureHeight; ++y)
+    for (int x = 0; x < jigsaw::kPictureWidth; ++x)
+      for (std::size_t i = 0; i < l.pieces.size(); ++i)
+        if (l.piece_at(i, x, y).a > 0)
+          o.piece[static_cast<std::size_t>(y * jigsaw::kPictureWidth + x)] = static_cast<int>(i);
+  return o;
+}
+
+// A slit of board narrower than this between two parts of the picture looks
+// like a piece that does not fit.
+constexpr int kCrackWidth = 16;
+
+// Pixels no piece holds that lie in a slit between pieces, across or down,
+// or in a hole the picture surrounds.
+int cracks(const Owners& o) {
+  const int w = jigsaw::kPictureWidth, h = jigsaw::kPictureHeight;
+  int found = 0;
+  auto held_within = [&](int x, int y, int dx, int dy) {
+    for (int k = 1; k < kCrackWidth; ++k)
+      if (o.at(x + dx * k, y + dy * k) >= 0) return k;
+    return 0;
+  };
+  std::vector<char> open(static_cast<std::size_t>(w * h), 0);
+  std::vector<std::pair<int, int>> todo;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (o.at(x, y) >= 0) continue;
+      if (x == 0 || y == 0 || x == w - 1 || y == h - 1) todo.push_back({x, y});
+      for (auto [dx, dy] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        int a = held_within(x, y, dx, dy), b = held_within(x, y, -dx, -dy);
+        if (a && b && a + b - 1 < kCrackWidth) {
+          ++found;
+          break;
+        }
+      }
+    }
+  while (!todo.empty()) {
+    auto [x, y] = todo.back();
+    todo.pop_back();
+    if (x < 0 || y < 0 || x >= w || y >= h || o.at(x, y) >= 0) continue;
+    char& seen = open[static_cast<std::size_t>(y * w + x)];
+    if (seen) continue;
+    seen = 1;
+    todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+  }
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) found += o.at(x, y) < 0 && !open[static_cast<std::size_t>(y * w + x)];
+  return found;
+}
+
+TEST(JigsawPieces, TheSolvedPictureHasNoCracks) {
   for (int level = 1; level <= jigsaw::kLevels; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
-    art::PictureSize size = *art::picture_size(piece_name(level, 1));
-    jigsaw::Cut cut = jigsaw::cut_level(level, static_cast<int>(size.width), static_cast<int>(size.height));
-    std::array<std::array<int, jigsaw::kPieces>, jigsaw::kPieces> edge{}, knobs{};
-    for (int y = 0; y + 1 < jigsaw::kPictureHeight; ++y)
-      for (int x = 0; x + 1 < jigsaw::kPictureWidth; ++x)
-        for (int n : {cut.owner_at(x + 1, y), cut.owner_at(x, y + 1)}) {
-          int a = cut.owner_at(x, y);
+    Level l(level);
+    ASSERT_TRUE(l.ok());
+    Owners o = owners_of(l);
+    int cut = 0;
+    for (int p : o.piece) cut += p < 0;
+    RecordProperty("level_" + std::to_string(level) + "_cut_permille",
+                   std::to_string(cut * 1000 / static_cast<int>(o.piece.size())));
+    EXPECT_EQ(cracks(o), 0);
+  }
+}
+
+// Piece pixels on a circle of `radius` around (cx, cy), by piece.
+std::array<int, jigsaw::kPieces> on_circle(const Owners& o, float cx, float cy, float radius, int& samples) {
+  std::array<int, jigsaw::kPieces> count{};
+  constexpr int kSteps = 90;
+  samples = kSteps;
+  for (int k = 0; k < kSteps; ++k) {
+    double a = 2 * 3.14159265 * k / kSteps;
+    int p = o.at(static_cast<int>(std::floor(cx + radius * std::cos(a))),
+                 static_cast<int>(std::floor(cy + radius * std::sin(a))));
+    if (p >= 0) ++count[static_cast<std::size_t>(p)];
+  }
+  return count;
+}
+
+// Neighbours sharing a long edge hold each other with a rounded tab: in the
+// pieces' pixels, a disc of one piece (the knob) that lies in the other (the
+// blank), which surrounds it but for its neck.
+TEST(JigsawPieces, LongSharedEdgesCarryATabInThePiecesPixels) {
+  constexpr int kLongEdge = 200;
+  for (int level = 1; level <= jigsaw::kLevels; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    Level l(level);
+    ASSERT_TRUE(l.ok());
+    Owners o = owners_of(l);
+    using PairCounts = std::array<std::array<int, jigsaw::kPieces>, jigsaw::kPieces>;
+    PairCounts edge{}, tabs{};
+    for (int y = 0; y < jigsaw::kPictureHeight; ++y)
+      for (int x = 0; x < jigsaw::kPictureWidth; ++x)
+        for (int n : {o.at(x + 1, y), o.at(x, y + 1)}) {
+          int a = o.at(x, y);
           if (a >= 0 && n >= 0 && a != n)
             ++edge[static_cast<std::size_t>(std::min(a, n))][static_cast<std::size_t>(std::max(a, n))];
         }
-    for (const jigsaw::Tab& t : cut.tabs)
-      ++knobs[static_cast<std::size_t>(std::min(t.knob_piece, t.blank_piece))]
-             [static_cast<std::size_t>(std::max(t.knob_piece, t.blank_piece))];
-    const auto& homes = jigsaw::kHomes[static_cast<std::size_t>(level - 1)];
-    for (std::size_t a = 0; a < edge.size(); ++a) {
-      for (std::size_t b = a + 1; b < edge.size(); ++b) {
-        EXPECT_LE(knobs[a][b], 1) << "pieces " << a + 1 << " and " << b + 1;
-        float overlap_x = size.width - static_cast<float>(std::abs(homes[a].x - homes[b].x));
-        float overlap_y = size.height - static_cast<float>(std::abs(homes[a].y - homes[b].y));
-        if (edge[a][b] < kLongEdge || overlap_x < kRoomForAKnob || overlap_y < kRoomForAKnob) continue;
-        EXPECT_EQ(knobs[a][b], 1) << "pieces " << a + 1 << " and " << b + 1 << " share " << edge[a][b]
-                                  << " edge pixels";
-      }
+    for (const jigsaw::Tab& t : jigsaw::cut_level(level).tabs) {
+      SCOPED_TRACE("knob of piece " + std::to_string(t.knob_piece + 1) + " in piece " +
+                   std::to_string(t.blank_piece + 1));
+      int samples = 0;
+      auto inside = on_circle(o, t.centre_x, t.centre_y, t.radius - 2, samples);
+      EXPECT_EQ(inside[static_cast<std::size_t>(t.knob_piece)], samples);
+      // Beyond the knob, much of the way round (three quarters on a straight
+      // edge, less at a bend), the blank's piece.
+      auto beyond = on_circle(o, t.centre_x, t.centre_y, t.radius + 3, samples);
+      EXPECT_GT(beyond[static_cast<std::size_t>(t.blank_piece)], samples * 2 / 5);
+      ++tabs[static_cast<std::size_t>(std::min(t.knob_piece, t.blank_piece))]
+            [static_cast<std::size_t>(std::max(t.knob_piece, t.blank_piece))];
     }
+    for (std::size_t a = 0; a < edge.size(); ++a)
+      for (std::size_t b = a + 1; b < edge.size(); ++b) {
+        if (edge[a][b] < kLongEdge) continue;
+        EXPECT_EQ(tabs[a][b], 1) << "pieces " << a + 1 << " and " << b + 1 << " share " << edge[a][b]
+                                 << " edge pixels";
+      }
   }
 }
 

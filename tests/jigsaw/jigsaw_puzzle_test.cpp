@@ -6,8 +6,8 @@
 
 #include "app/globals.h"
 #include "engine/particles.h"
-#include "jigsaw/level_table.h"
 #include "jigsaw/Setting_Playarea.h"
+#include "jigsaw/level_table.h"
 #include "platform/common/seeded_random.h"
 #include "tests/flow_helpers.h"
 #include "tests/jigsaw/jigsaw_test_helpers.h"
@@ -59,9 +59,36 @@ TEST(JigsawPuzzle, SetUpShowsTheTrayAndThePreviewThatFadesAfterTwoSeconds) {
   ASSERT_TRUE(hint);
   run->run_until(2.0);
   EXPECT_EQ(hint->opacity(), 255);
+  // Half way through the one-second fade, allowing a frame either way.
+  run->run_until(2.5);
+  for (engine::Sprite* faded : {hint, jigsaw_test::piece(screen, 4, 1).home}) {
+    EXPECT_NEAR(faded->opacity(), 128, 255 * kFrameSlack + 1);
+  }
   run->run_until(3.1);
   EXPECT_EQ(hint->opacity(), 0);
   EXPECT_EQ(jigsaw_test::piece(screen, 4, 1).home->opacity(), 0);
+}
+
+TEST(JigsawPuzzle, TrayPiecesLieApartAndInsideTheScreen) {
+  const engine::Rect screen_box{{0, 0}, {768, 1024}};
+  for (int level : {1, 16, 50}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    auto run = jigsaw_test::puzzle(level);
+    std::vector<engine::Rect> boxes;
+    for (int i = 1; i <= jigsaw::kPieces; ++i) {
+      auto p = jigsaw_test::piece(flow::screen(*run), level, i);
+      ASSERT_TRUE(p.tray) << i;
+      boxes.push_back(p.tray->bounding_box());
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const engine::Rect& b = boxes[i];
+      EXPECT_TRUE(b.min_x() >= 0 && b.min_y() >= 0 && b.max_x() <= screen_box.max_x() &&
+                  b.max_y() <= screen_box.max_y())
+          << "piece " << i + 1 << " leaves the screen";
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        EXPECT_FALSE(b.intersects(boxes[j])) << "pieces " << i + 1 << " and " << j + 1 << " overlap";
+    }
+  }
 }
 
 TEST(JigsawPuzzle, ALevelOutsideTheTableShowsNoPiecesAndTakesTouchesSafely) {

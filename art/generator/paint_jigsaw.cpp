@@ -165,13 +165,14 @@ void level_frame(Canvas& c, Rgba face) {
   c.rounded_rect({6, 6}, {102, 98}, 18, face);
 }
 
-// An open level shows a small view of its picture and its number on a tag.
+// An open level shows its picture as the solved puzzle shows it, above its
+// number, so the number hides none of it.
 void level_open(Canvas& c, Numbers n) {
   Rgba face = bright(n.first);
   level_frame(c, face);
-  small_view(c, level_art(n.first, c.fonts()), {6, 6}, {102, 98}, 18);
-  c.rounded_rect({26, 62}, {82, 96}, 16, face);
-  caption(c, std::to_string(n.first), {54, 78}, 30, 52);
+  c.rounded_rect({19, 8}, {89, 73}, 10, colour::cream);
+  small_view(c, level_art(n.first, c.fonts()), {21, 9}, {87, 72}, 8);
+  caption(c, std::to_string(n.first), {54, 86}, 24, 60);
 }
 
 // A locked level stays grey with its padlock; its picture is a surprise.

@@ -27,13 +27,14 @@ const std::array<Burst, 3> kBursts{{
      {.duration = 0.3f, .particle_count = 60, .life = 1.2f, .life_variance = 0.4f, .speed = 150, .speed_variance = 80,
       .angle = 90, .angle_variance = 180, .start_colour = {255, 255, 150, 255}, .end_colour = {255, 140, 220, 0},
       .start_size = 26, .end_size = 4, .gravity_y = -60}},
-    // The puzzle's reward: big confetti of every colour shot up over the
-    // board, raining back down. Each channel varies widely, kept off the dark end.
+    // The puzzle's reward: big, bright confetti shot up over the board,
+    // raining back down. Red stays full and blue low while green varies, so
+    // every piece is a saturated red, orange, gold or pink.
     {"yanhua.plist",
      {.duration = 1.2f, .particle_count = 420, .life = 2.4f, .life_variance = 0.6f, .speed = 440, .speed_variance = 170,
-      .angle = 100, .angle_variance = 65, .start_colour = {170, 160, 160, 255}, .end_colour = {180, 170, 170, 40},
-      .start_colour_variance = {85, 95, 95, 0}, .end_colour_variance = {75, 85, 85, 0},
-      .start_size = 44, .end_size = 20, .gravity_y = -330}},
+      .angle = 100, .angle_variance = 65, .start_colour = {255, 140, 60, 255}, .end_colour = {255, 120, 60, 120},
+      .start_colour_variance = {0, 115, 60, 0}, .end_colour_variance = {0, 110, 60, 0},
+      .start_size = 56, .end_size = 30, .gravity_y = -330}},
 }};
 // clang-format on
 

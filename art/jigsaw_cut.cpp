@@ -395,12 +395,11 @@ Cut cut_with(const Pieces& pieces, const Weights& weights, int level) {
   return cut;
 }
 
-}  // namespace
+struct PieceSize {
+  int width, height;
+};
 
-PicturePixel picture_pixel(int design_x, int design_y) {
-  return {design_x - (kPictureCentreX - kPictureWidth / 2), kPictureCentreY + kPictureHeight / 2 - design_y};
-}
-
+// Each piece's picture size, as the picture table gives it.
 std::array<PieceSize, kPieces> piece_sizes(int level) {
   std::array<PieceSize, kPieces> sizes{};
   for (int i = 0; i < kPieces; ++i) {
@@ -410,6 +409,12 @@ std::array<PieceSize, kPieces> piece_sizes(int level) {
     sizes[static_cast<std::size_t>(i)] = {static_cast<int>(size.width), static_cast<int>(size.height)};
   }
   return sizes;
+}
+
+}  // namespace
+
+PicturePixel picture_pixel(int design_x, int design_y) {
+  return {design_x - (kPictureCentreX - kPictureWidth / 2), kPictureCentreY + kPictureHeight / 2 - design_y};
 }
 
 Cut cut_level(int level) {

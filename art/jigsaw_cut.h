@@ -30,15 +30,10 @@ struct Tab {
   float centre_x, centre_y, radius;
 };
 
-// The size of piece i's picture (entry i - 1), as the picture table gives it.
-struct PieceSize {
-  int width, height;
-};
-std::array<PieceSize, kPieces> piece_sizes(int level);
-
 // Every pixel of the picture belongs to one piece (0 to kPieces - 1) or to
 // none (-1): a pixel belongs to a piece only inside that piece's picture,
-// centred on the piece's home, so every piece picture holds all of its piece.
+// centred on the piece's home (its size from the picture table), so every
+// piece picture holds all of its piece.
 // Where no piece reaches, the gap is never a narrow slit between pieces.
 struct Cut {
   std::vector<std::int8_t> owner;  // row by row, kPictureWidth per row

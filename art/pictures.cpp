@@ -19,8 +19,7 @@ constexpr Family picture(std::string_view name, float w, float h) { return {name
 constexpr Family numbered(std::string_view format, int min, int max, float w, float h) {
   return {format, min, max, 0, 0, {w, h}};
 }
-constexpr Family numbered2(std::string_view format, int min1, int max1, int min2, int max2, float w,
-                           float h) {
+constexpr Family numbered2(std::string_view format, int min1, int max1, int min2, int max2, float w, float h) {
   return {format, min1, max1, min2, max2, {w, h}};
 }
 
@@ -214,8 +213,7 @@ bool matches(const Family& family, std::string_view name) {
 
 int number_fields(std::string_view format) {
   int count = 0;
-  for (auto at = format.find(kNumber); at != std::string_view::npos; at = format.find(kNumber, at + 1))
-    ++count;
+  for (auto at = format.find(kNumber); at != std::string_view::npos; at = format.find(kNumber, at + 1)) ++count;
   return count;
 }
 

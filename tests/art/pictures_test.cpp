@@ -25,89 +25,28 @@ struct NameRange {
 };
 
 const NameRange kGameNames[] = {
-    {"Loading_Background.png"},
-    {"Cloud-%d.png", 1, 3},
-    {"Tree-%d.png", 1, 3},
-    {"Bird-%d.png", 1, 5},
-    {"Loding_Tamberly_Title.png"},
-    {"Loading-%d.png", 1, 4},
-    {"boy%d.png", 1, 10},
-    {"girl%d.png", 1, 10},
-    {"Main_screen_BG.png"},
-    {"Language_title_%d.png", 1, 11},
-    {"Main_Dice_Anim_%d.png", 1, 248},
-    {"Main_scren_Play.png"},
-    {"Moving.png"},
-    {"Setting_Video-Ads.png"},
-    {"Multi_Button.png"},
-    {"Setting_Setting.png"},
-    {"Setting_Rate-Us.png"},
-    {"Setting_Menu.png"},
-    {"Setting_Sound-On.png"},
-    {"Setting_Sound-Off.png"},
-    {"Setting_More.png"},
-    {"Setting_Share.png"},
-    {"black_bg.png"},
-    {"popup.png"},
-    {"PopUp_Close.png"},
-    {"Language_%d.png", 1, 11},
-    {"rate_popup.png"},
-    {"rate_title.png"},
-    {"rateus_button.png"},
-    {"cancel.png"},
-    {"BACKGROUND.png"},
-    {"Level_bg.png"},
-    {"choose_level.png"},
-    {"Home_Btn.png"},
-    {"Game_Level_%d.png", 1, 3},
-    {"Level_lock.png"},
-    {"Level-next_btn.png"},
-    {"Level-pre_btn.png"},
-    {"Ostrapine_button.png"},
-    {"Grumblet_button.png"},
-    {"Frosmere.png"},
-    {"Glimmet.png"},
-    {"level_screen_BG.png"},
-    {"color_box.png"},
-    {"Next-Button.png"},
-    {"Previous-Button.png"},
-    {"player_name_editbox.png"},
-    {"cookery_%d.png", 1, 4},
-    {"PlayArea_bg.png"},
-    {"PA_GameBoard.png"},
-    {"PA_Panel_0.png"},
-    {"dice_%d.png", 1, 6},
-    {"frame_%d.png", 1, 15},
-    {"animashon 1.png"},
-    {"animeshon %d.png", 2, 4},
-    {"cruon 1.png"},
-    {"caruon %d.png", 2, 3},
-    {"Setting_Retry.png"},
-    {"Level-sompleted.png"},
-    {"Ludo_Level-%d.png", 2, 4},
-    {"SnakeLadderBoard_%d.png", 1, 8},
-    {"Snake_%d.png", 1, 5},
-    {"Ladder_%d.png", 1, 5},
-    {"Dummy_Step.png"},
-    {"Level_complete_popup.png"},
-    {"Snake_Level-%d.png", 1, 4},
-    {"JigsawView_BG.png"},
-    {"JigsawView_Main_Frame.png"},
-    {"JigsawView_Level%d_hint.png", 1, 50},
-    {"JigsawView_Level%d_shape_%d.png", 1, 50, 1, 11},
-    {"Icon-57.png"},
-    {"Video_Ad.png"},
-    {"Camera-Button.png"},
-    {"IPhone_6S_Rose_Gold.png"},
-    {"Menu-Button.png"},
-    {"FaceBook_sharing.png"},
-    {"video_ads_button.png"},
-    {"Twitter_sharing.png"},
-    {"Setting_close.png"},
-    {"LevelScreen_level_bg.png"},
-    {"JigsawView_LevelBtn_%d_On.png", 1, 50},
-    {"JigsawView_LevelBtn_%d_Off.png", 1, 50},
-    {"Setting_Home.png"},
+    {"Loading_Background.png"}, {"Cloud-%d.png", 1, 3}, {"Tree-%d.png", 1, 3}, {"Bird-%d.png", 1, 5},
+    {"Loding_Tamberly_Title.png"}, {"Loading-%d.png", 1, 4}, {"boy%d.png", 1, 10}, {"girl%d.png", 1, 10},
+    {"Main_screen_BG.png"}, {"Language_title_%d.png", 1, 11}, {"Main_Dice_Anim_%d.png", 1, 248},
+    {"Main_scren_Play.png"}, {"Moving.png"}, {"Setting_Video-Ads.png"}, {"Multi_Button.png"},
+    {"Setting_Setting.png"}, {"Setting_Rate-Us.png"}, {"Setting_Menu.png"}, {"Setting_Sound-On.png"},
+    {"Setting_Sound-Off.png"}, {"Setting_More.png"}, {"Setting_Share.png"}, {"black_bg.png"}, {"popup.png"},
+    {"PopUp_Close.png"}, {"Language_%d.png", 1, 11}, {"rate_popup.png"}, {"rate_title.png"},
+    {"rateus_button.png"}, {"cancel.png"}, {"BACKGROUND.png"}, {"Level_bg.png"}, {"choose_level.png"},
+    {"Home_Btn.png"}, {"Game_Level_%d.png", 1, 3}, {"Level_lock.png"}, {"Level-next_btn.png"},
+    {"Level-pre_btn.png"}, {"Ostrapine_button.png"}, {"Grumblet_button.png"}, {"Frosmere.png"}, {"Glimmet.png"},
+    {"level_screen_BG.png"}, {"color_box.png"}, {"Next-Button.png"}, {"Previous-Button.png"},
+    {"player_name_editbox.png"}, {"cookery_%d.png", 1, 4}, {"PlayArea_bg.png"}, {"PA_GameBoard.png"},
+    {"PA_Panel_0.png"}, {"dice_%d.png", 1, 6}, {"frame_%d.png", 1, 15}, {"animashon 1.png"},
+    {"animeshon %d.png", 2, 4}, {"cruon 1.png"}, {"caruon %d.png", 2, 3}, {"Setting_Retry.png"},
+    {"Level-sompleted.png"}, {"Ludo_Level-%d.png", 2, 4}, {"SnakeLadderBoard_%d.png", 1, 8},
+    {"Snake_%d.png", 1, 5}, {"Ladder_%d.png", 1, 5}, {"Dummy_Step.png"}, {"Level_complete_popup.png"},
+    {"Snake_Level-%d.png", 1, 4}, {"JigsawView_BG.png"}, {"JigsawView_Main_Frame.png"},
+    {"JigsawView_Level%d_hint.png", 1, 50}, {"JigsawView_Level%d_shape_%d.png", 1, 50, 1, 11}, {"Icon-57.png"},
+    {"Video_Ad.png"}, {"Camera-Button.png"}, {"IPhone_6S_Rose_Gold.png"}, {"Menu-Button.png"},
+    {"FaceBook_sharing.png"}, {"video_ads_button.png"}, {"Twitter_sharing.png"}, {"Setting_close.png"},
+    {"LevelScreen_level_bg.png"}, {"JigsawView_LevelBtn_%d_On.png", 1, 50},
+    {"JigsawView_LevelBtn_%d_Off.png", 1, 50}, {"Setting_Home.png"},
 };
 
 std::set<std::string> game_names() {
@@ -192,9 +131,9 @@ TEST(PictureTable, RejectsNamesOutsideTheGame) {
 }
 
 TEST(PictureTable, FullWindowPicturesCoverTheWindow) {
-  const char* full[] = {"black_bg.png",    "Loading_Background.png", "Main_screen_BG.png",
-                        "BACKGROUND.png",  "Level_bg.png",           "level_screen_BG.png",
-                        "PlayArea_bg.png", "JigsawView_BG.png",      "LevelScreen_level_bg.png"};
+  const char* full[] = {"black_bg.png",       "Loading_Background.png", "Main_screen_BG.png",
+                        "BACKGROUND.png",     "Level_bg.png",           "level_screen_BG.png",
+                        "PlayArea_bg.png",    "JigsawView_BG.png",      "LevelScreen_level_bg.png"};
   for (const char* name : full) EXPECT_TRUE(covers(box(name, {384, 512}), kWindow)) << name;
   // The snapshot popup's dimmer is the same picture at scale 10.
   EXPECT_TRUE(covers(box("black_bg.png", {384, 512}, 10), kWindow));
@@ -211,8 +150,7 @@ struct Group {
 
 std::vector<Vec2> grid(Vec2 first, float dx, float dy, int columns, int count) {
   std::vector<Vec2> places;
-  for (int i = 0; i < count; ++i)
-    places.push_back({first.x + dx * (i % columns), first.y - dy * (i / columns)});
+  for (int i = 0; i < count; ++i) places.push_back({first.x + dx * (i % columns), first.y - dy * (i / columns)});
   return places;
 }
 
@@ -230,30 +168,16 @@ TEST(PictureTable, NeighboursDoNotOverlapAtTheirScales) {
                                     {180, 400}, {380, 400}, {580, 400}, {180, 235}, {380, 235}};
   const Group groups[] = {
       {"hub tiles", {"Game_Level_1.png", "Game_Level_2.png", "Game_Level_3.png"}, board_tiles, 0.7f},
-      {"hub tiles at pulse peak",
-       {"Game_Level_1.png", "Game_Level_2.png", "Game_Level_3.png"},
-       board_tiles,
-       0.8f},
-      {"Ludo items at pulse peak",
-       {"Ludo_Level-2.png", "Ludo_Level-3.png", "Ludo_Level-4.png"},
-       board_tiles,
-       0.8f},
+      {"hub tiles at pulse peak", {"Game_Level_1.png", "Game_Level_2.png", "Game_Level_3.png"}, board_tiles, 0.8f},
+      {"Ludo items at pulse peak", {"Ludo_Level-2.png", "Ludo_Level-3.png", "Ludo_Level-4.png"}, board_tiles, 0.8f},
       {"Snake and Ladder tiles at pulse peak", {"Snake_Level-1.png"}, snake_tiles, 1.1f},
       {"language buttons", {"Language_1.png"}, languages, 0.7f},
-      {"open fan",
-       {"Setting_Setting.png", "Setting_Rate-Us.png", "Setting_Sound-On.png", "Setting_More.png",
-        "Setting_Share.png"},
-       grid({50, 100}, 100, 0, 5, 5),
-       1},
-      {"puzzle level buttons",
-       {"JigsawView_LevelBtn_1_On.png"},
-       grid({140.465f, 858.43f}, 120, 120, 5, 25),
-       1},
+      {"open fan", {"Setting_Setting.png", "Setting_Rate-Us.png", "Setting_Sound-On.png", "Setting_More.png",
+                    "Setting_Share.png"}, grid({50, 100}, 100, 0, 5, 5), 1},
+      {"puzzle level buttons", {"JigsawView_LevelBtn_1_On.png"}, grid({140.465f, 858.43f}, 120, 120, 5, 25), 1},
       {"puzzle tray", tray_pieces(), grid({50, 180}, 130, 120, 6, 11), 0.35f},
-      {"sharing buttons",
-       {"FaceBook_sharing.png", "video_ads_button.png", "Twitter_sharing.png"},
-       {{260, 280}, {390, 280}, {510, 280}},
-       0.8f},
+      {"sharing buttons", {"FaceBook_sharing.png", "video_ads_button.png", "Twitter_sharing.png"},
+       {{260, 280}, {390, 280}, {510, 280}}, 0.8f},
   };
   for (const Group& group : groups) {
     std::vector<Rect> boxes;
@@ -274,8 +198,7 @@ TEST(PictureTable, ButtonsKeepClearOfTheirNeighbours) {
   EXPECT_FALSE(box("rateus_button.png", {293.14389f, 391.198425f}, 0.9f)
                    .intersects(box("cancel.png", {481.835602f, 391.198425f}, 0.7f)));
   // Close hangs from (670, 860), pulsing up to scale 1, over language button 2 at 0.7.
-  EXPECT_FALSE(
-      box("PopUp_Close.png", {670, 860}, 1, {0.5f, 1}).intersects(box("Language_3.png", {580, 740}, 0.7f)));
+  EXPECT_FALSE(box("PopUp_Close.png", {670, 860}, 1, {0.5f, 1}).intersects(box("Language_3.png", {580, 740}, 0.7f)));
   // Snake and Ladder tile 4 at its pulse peak above the Next button at (700, 120).
   EXPECT_FALSE(box("Snake_Level-4.png", {575, 269}, 1.1f).intersects(box("Level-next_btn.png", {700, 120})));
   // Top row of puzzle levels under the Home button.
@@ -308,8 +231,7 @@ TEST(PictureTable, PadlockKeepsClearOfTheLockedTilesCaption) {
   Rect lock = box("Level_lock.png", {0, 0}, 1, {0.5f, 1});
   float lean = std::sin(4 * 3.14159265f / 180) * lock.size.width / 2;
   for (const LockedTile& t : tiles) {
-    Rect hung{{t.at.x + lock.min_x(), t.at.y + lock.min_y() - lean},
-              {lock.size.width, lock.size.height + lean}};
+    Rect hung{{t.at.x + lock.min_x(), t.at.y + lock.min_y() - lean}, {lock.size.width, lock.size.height + lean}};
     art::PictureSize size = size_of(t.picture);
     for (float scale : {t.rest_scale, t.peak_scale}) {
       float top = t.at.y + (size.height / 2 - t.caption_top) * scale;
@@ -354,8 +276,8 @@ TEST(PictureTable, SnakeLadderTokenOverlapsOnlyItsOwnSquare) {
         Rect token_box = box(token_name, at);
         for (int m = 1; m <= 100; ++m) {
           bool overlaps = token_box.intersects(markers[m - 1]);
-          EXPECT_EQ(overlaps, m == n)
-              << token_name << " on square " << n << " shifted " << shift << ", marker " << m;
+          EXPECT_EQ(overlaps, m == n) << token_name << " on square " << n << " shifted " << shift
+                                      << ", marker " << m;
         }
       }
     }

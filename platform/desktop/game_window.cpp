@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/layer.h"
 #include "platform/desktop/frame_renderer.h"
@@ -20,6 +21,18 @@ constexpr PixelSize kDesign{static_cast<int>(engine::kDesignSize.width),
 bool driver_named() {
   const char* named = std::getenv("SDL_RENDER_DRIVER");
   return named && *named;
+}
+
+// A GPU has a device node; without one, GL is emulated on the CPU, and
+// finding that out by making a GL context costs start-up time and memory.
+bool machine_has_gpu() {
+  std::error_code ignored;
+  for (const char* folder : {"/dev/dri", "/dev"})
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("renderD", 0) == 0 || name == "nvidia0") return true;
+    }
+  return false;
 }
 
 int software_driver_index() {
@@ -70,23 +83,25 @@ bool GameWindow::open(const std::string& title, std::string& error) {
 // A GL driver that is itself software costs several times SDL's software
 // renderer; it is used only when the user names it.
 bool GameWindow::make_renderer(std::string& error) {
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (renderer_ && !driver_named() && renders_in_software(renderer_)) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    if (std::string(info.name) != "software") {
-      // A window that held a GL context is made afresh for the window's own pixels.
+  const bool named = driver_named();
+  if (named || machine_has_gpu()) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ && !named && renders_in_software(renderer_)) {
+      // A window that held a GL context is made afresh for its own pixels.
       const std::string title = SDL_GetWindowTitle(window_);
       int x = 0, y = 0, w = 0, h = 0;
       SDL_GetWindowPosition(window_, &x, &y);
       SDL_GetWindowSize(window_, &w, &h);
       SDL_DestroyRenderer(renderer_);
       SDL_DestroyWindow(window_);
+      renderer_ = nullptr;
       window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-      // The window's own pixels, not a texture of a GL emulated on the CPU.
-      SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-      renderer_ = window_ ? SDL_CreateRenderer(window_, software_driver_index(), 0) : nullptr;
     }
+  }
+  if (!renderer_ && window_) {
+    // The window's own pixels, not a texture of a GL emulated on the CPU.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+    renderer_ = SDL_CreateRenderer(window_, software_driver_index(), 0);
   }
   if (renderer_)
     frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kDesign.width,

@@ -13,7 +13,6 @@
 #include "bench/bench_stage.h"
 #include "engine/assets.h"
 #include "engine/director.h"
-#include "platform/desktop/memory_reserve.h"
 #include "root/wiring.h"
 
 namespace {
@@ -205,7 +204,6 @@ void register_all() {
 int main(int argc, char** argv) {
   root::wire_up();
   // As the window does.
-  platform::reserve_picture_memory();
   const char* given = std::getenv("QM_ASSETS");
   engine::set_asset_folder(given && *given ? given : QM_ASSETS_DIR);
   register_all();

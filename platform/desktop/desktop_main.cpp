@@ -21,7 +21,6 @@
 #include "platform/desktop/frame_renderer.h"
 #include "platform/desktop/game_window.h"
 #include "platform/desktop/late_audio.h"
-#include "platform/desktop/memory_reserve.h"
 #include "platform/desktop/notice_banner.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/sdl_input.h"
@@ -249,7 +248,6 @@ int desktop_main(const std::vector<std::string>& args) {
                  "xvfb-run, or use --headless\n";
     return 1;
   }
-  reserve_picture_memory();
   int code = 0;
   {
     Session session(options);

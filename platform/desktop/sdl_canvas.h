@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "platform/desktop/texture_bank.h"
 
 struct SDL_FRect;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -50,27 +50,21 @@ class SdlCanvas final : public engine::Canvas {
   void end_frame();
 
  private:
-  using Tint = Modulation;
+  // Tint and opacity multiplied into each colour channel and alpha.
+  struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  };
   // `area` (node space) through `to_pixels`, filled with the whole image
   // or with the colour alone.
   void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   // Whether `area` through `to_pixels` reaches into the render target.
   bool on_target(const engine::Affine& to_pixels, engine::Rect area) const;
-  // A part of a texture (all when `part` is null), copied without blending
-  // where they are opaque and shown in full.
-  struct Source {
-    SDL_Texture* texture;
-    const SDL_Rect* part;
-    bool opaque;
-    // Where a copy scaled ahead of time may be kept (not for parts).
-    ScaledCopies* scaled = nullptr;
-  };
-  void copy(Source source, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
-  // Whether a copy with `tint` may be blended straight into the frame.
-  bool blends_into_frame(Tint tint) const;
-  // Blends a part copied pixel for pixel into the frame itself; false when
-  // the texture or the placement does not allow it.
-  bool blend_into_frame(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& placed, Tint tint);
+  // The image over `area`, copied without blending where it is opaque and
+  // shown in full.
+  void copy(const Image& image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  // Blends a see-through image drawn upright and untinted into the frame
+  // itself; false when it is not such a picture or is not drawn so.
+  bool blend_into_frame(const Image& image, const SDL_FRect& placed, Tint tint);
   void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   const Image* raster_of(const std::shared_ptr<const engine::Drawing>& drawing);
   Image rasterise(const engine::Drawing& drawing);

@@ -103,12 +103,15 @@ void SdlCanvas::copy(const Image& image, const engine::Affine& m, engine::Rect a
 bool SdlCanvas::blend_into_frame(const Image& image, const SDL_FRect& placed, Tint tint) {
   if (!image.pixels || !frame_ || (tint.r & tint.g & tint.b) != 255 || SDL_GetRenderTarget(renderer_))
     return false;
-  // The software renderer truncates the placement so.
-  const SDL_Rect to{static_cast<int>(placed.x), static_cast<int>(placed.y), static_cast<int>(placed.w),
-                    static_cast<int>(placed.h)};
-  SDL_Surface* source = to.w == image.width && to.h == image.height
-                            ? image.pixels
-                            : image.scaled->at(image.pixels, to.w, to.h, bank_.frame());
+  // Drawn at its own size give or take a rounding, it is copied pixel for
+  // pixel; the software renderer truncates the placement so.
+  const bool own_size =
+      std::abs(placed.w - static_cast<float>(image.width)) < 0.5f &&
+      std::abs(placed.h - static_cast<float>(image.height)) < 0.5f;
+  const SDL_Rect to{static_cast<int>(placed.x), static_cast<int>(placed.y),
+                    own_size ? image.width : static_cast<int>(placed.w),
+                    own_size ? image.height : static_cast<int>(placed.h)};
+  SDL_Surface* source = own_size ? image.pixels : image.scaled->at(image.pixels, to.w, to.h, bank_.frame());
   if (!source) return false;
   SDL_Rect bounds{0, 0, frame_->w, frame_->h}, shown{};
   if (SDL_RenderIsClipEnabled(renderer_)) {

@@ -1,7 +1,6 @@
 #include "platform/desktop/desktop_main.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -39,9 +38,6 @@ constexpr float kLongestStep = 0.1f;
 // Decoding a scene's pictures beside the frame loop; the machine's other
 // cores are left to the rest.
 constexpr int kPictureWorkers = 3;
-// Allocations this large or larger (a picture of 512 x 512 pixels) are
-// mapped apart.
-constexpr int kMappedFrom = 1024 * 1024;
 
 // Debug lines of the game on standard output, "T LINE" as the headless
 // driver prints them; T is the app's running time.
@@ -252,10 +248,7 @@ int desktop_main(const std::vector<std::string>& args) {
                  "xvfb-run, or use --headless\n";
     return 1;
   }
-  // Pictures come and go with scenes: each is mapped on its own and handed
-  // back when freed, instead of glibc raising the threshold after the first
-  // frees and keeping the freed heap.
-  mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+  map_large_pictures_apart();
   int code = 0;
   {
     Session session(options);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -12,6 +13,10 @@
 namespace platform {
 
 namespace {
+
+// Allocations this large or larger (a picture of 512 x 512 pixels) are
+// mapped apart.
+constexpr int kMappedFrom = 1024 * 1024;
 
 bool every_pixel_opaque(SDL_Surface* argb) {
   SDL_LockSurface(argb);
@@ -26,6 +31,8 @@ bool every_pixel_opaque(SDL_Surface* argb) {
 }
 
 }  // namespace
+
+void map_large_pictures_apart() { mallopt(M_MMAP_THRESHOLD, kMappedFrom); }
 
 DecodedPicture decoded_from(SDL_Surface* surface) {
   if (!surface) return {};

@@ -29,6 +29,11 @@ DecodedPicture decoded_from(SDL_Surface* surface);
 // game draws is read here.
 DecodedPicture decode_picture_file(const std::string& name);
 
+// Pictures come and go with scenes: from now on each large one is mapped
+// on its own and handed back when freed, instead of glibc raising the
+// threshold after the first frees and keeping the freed heap.
+void map_large_pictures_apart();
+
 // Decodes the pictures it is asked for on worker threads, so that a scene's
 // pictures are ready before its first frame is drawn. Finished pictures wait
 // to be taken; the taker owns their surfaces.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -262,7 +263,10 @@ TEST(SdlReliance, AGlRendererOnASoftwareGlDriverCountsAsSoftware) {
   if (child == 0) {
     ::setenv("DISPLAY", display.name().c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "x11", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) ::_exit(3);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+      ::_exit(3);
+    }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
@@ -274,8 +278,9 @@ TEST(SdlReliance, AGlRendererOnASoftwareGlDriverCountsAsSoftware) {
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "SDL could not open the virtual display";
   if (WEXITSTATUS(status) == 4) GTEST_SKIP() << "no GL renderer on this display";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "3: no video, 1: llvmpipe not seen";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the GL driver's name does not say it is software";
 }
 
 }  // namespace

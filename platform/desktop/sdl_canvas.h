@@ -20,6 +20,20 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height);
 
 // The canvas of the game on an SDL renderer: the one rasteriser behind the
 // window, the headless shots and saved render textures.
+//
+// A picture goes from file to screen so: a PictureLoader worker decodes the
+// file (decode_picture_file) when a scene is made; the TextureBank makes a
+// texture of it between frames and keeps a see-through picture's pixels
+// too; the canvas then draws it by one of three routes:
+//   1. SDL's copy of the texture (SDL_RenderCopy, SDL_RenderCopyEx when
+//      turned or mirrored): opaque pictures, tinted ones, turned ones, text
+//      in colour, recorded drawings;
+//   2. our own blend of the decoded pixels into the frame: see-through
+//      pictures drawn upright and untinted at their own size, faded or not;
+//   3. the same from a smooth copy of those pixels kept at the size drawn
+//      (a few sizes per picture; beyond them, route 1).
+// The FrameRenderer draws scenes and transitions into the design-size frame
+// through this canvas; the GameWindow shows that frame stretched smoothly.
 class SdlCanvas final : public engine::Canvas {
  public:
   // `frame`, when given, is the surface a software renderer draws into

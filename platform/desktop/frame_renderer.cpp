@@ -111,7 +111,9 @@ bool FrameRenderer::present(SDL_Surface* output) {
   SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
   if (drawn->w == output->w && drawn->h == output->h)
     return SDL_BlitSurface(drawn, nullptr, output, nullptr) == 0;
-  // Smoothly, as the window shows it.
+  // Smoothly; SDL smooths only between pixels of one format.
+  if (drawn->format->format != output->format->format)
+    return SDL_BlitScaled(drawn, nullptr, output, nullptr) == 0;
   return SDL_SoftStretchLinear(drawn, nullptr, output, nullptr) == 0;
 }
 

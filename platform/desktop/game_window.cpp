@@ -35,14 +35,6 @@ bool machine_has_gpu() {
   return false;
 }
 
-int software_driver_index() {
-  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::string(info.name) == "software") return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 PixelSize window_size_within(PixelSize design, PixelSize room) {
@@ -80,8 +72,8 @@ bool GameWindow::open(const std::string& title, std::string& error) {
   return false;
 }
 
-// A GL driver that is itself software costs several times SDL's software
-// renderer; it is used only when the user names it.
+// A GL driver that is itself software costs several times drawing into the
+// window's own pixels; it is used only when the user names it.
 bool GameWindow::make_renderer(std::string& error) {
   const bool named = driver_named();
   if (named || machine_has_gpu()) {
@@ -98,14 +90,9 @@ bool GameWindow::make_renderer(std::string& error) {
       window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     }
   }
-  if (!renderer_ && window_) {
-    // The window's own pixels, not a texture of a GL emulated on the CPU.
-    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
-    renderer_ = SDL_CreateRenderer(window_, software_driver_index(), 0);
-  }
-  if (renderer_)
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kDesign.width,
-                               kDesign.height);
+  if (!renderer_) return use_own_pixels(error);
+  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kDesign.width,
+                             kDesign.height);
   if (!frame_) {
     error = SDL_GetError();
     return false;
@@ -115,7 +102,22 @@ bool GameWindow::make_renderer(std::string& error) {
   return true;
 }
 
+// Without a GPU the frame goes straight into the window's own pixels, which
+// SDL's software renderer would draw into too: uploading it into a texture
+// of that renderer first cost a millisecond a frame more.
+bool GameWindow::use_own_pixels(std::string& error) {
+  // Its own pixels, not a texture of a GL emulated on the CPU.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
+  if (window_ && SDL_GetWindowSurface(window_)) return true;
+  error = SDL_GetError();
+  return false;
+}
+
 void GameWindow::show(FrameRenderer& frames) {
+  if (!renderer_) {
+    if (frames.present(SDL_GetWindowSurface(window_))) SDL_UpdateWindowSurface(window_);
+    return;
+  }
   SDL_Surface* drawn = frames.frame();
   if (!drawn || SDL_UpdateTexture(frame_, nullptr, drawn->pixels, drawn->pitch) != 0) return;
   SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);

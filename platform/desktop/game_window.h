@@ -24,8 +24,9 @@ PixelSize window_size_within(PixelSize design, PixelSize room);
 
 // The game's window and the SDL renderer that shows the frames in it: the
 // driver named by SDL_RENDER_DRIVER, else a GPU one with vsync where the
-// machine has one, else SDL's software renderer. Each frame, drawn at the
-// design size, is shown stretched smoothly over the whole window.
+// machine has one, else none: the frame is copied into the window's own
+// pixels, as SDL's software renderer would. Each frame, drawn at the design
+// size, is shown stretched smoothly over the whole window.
 class GameWindow {
  public:
   GameWindow() = default;
@@ -40,6 +41,7 @@ class GameWindow {
 
  private:
   bool make_renderer(std::string& error);
+  bool use_own_pixels(std::string& error);
   void close();
 
   SDL_Window* window_ = nullptr;

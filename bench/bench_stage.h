@@ -1,8 +1,11 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -81,6 +84,22 @@ class Stage {
   platform::OffscreenRenderer offscreen_;
   std::unique_ptr<platform::HeadlessRun> run_;
 };
+
+// Peak memory counts from here on, not what the benchmarks before took: the
+// memory they freed goes back to the system first.
+inline void restart_peak_memory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+inline double peak_memory_mb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 // Prints the mean frame beside the 60 Hz budget.
 inline void report(benchmark::State& state, double total_seconds) {

@@ -28,4 +28,3 @@ void BM_LoadingScreenFrame(benchmark::State& state) {
 BENCHMARK(BM_LoadingScreenFrame);
 
 }  // namespace
-

@@ -26,11 +26,15 @@ const Road kRoads[] = {
      "12 tap 392 540\n14 tap 614 471\n14.5 tap 293 391\n16 tap 614 471\n18 tap 181 715\n20.5 tap 384 125\n",
      25},
     {"puzzle_level_1", "12 tap 392 540\n14 tap 388 471\n16 tap 140 858\n", 21},
+    // Back from the level to its chooser, which zooms in from twice its size.
+    {"puzzle_level_1_and_back", "12 tap 392 540\n14 tap 388 471\n16 tap 140 858\n19.5 tap 384 980\n", 23},
 };
 
 // Every frame of the road as the window makes it, one every 1/60 s of real
-// time so the picture workers have the time they would have: the longest.
+// time so the picture workers have the time they would have: the longest,
+// and the peak memory from the road's start (the main menu on the way).
 void whole_road(benchmark::State& state, Road road, int width, int height) {
+  bench::restart_peak_memory();
   for (auto _ : state) {
     Stage stage({road.name, "", {}, {}, 0, road.taps}, width, height);
     constexpr std::chrono::nanoseconds kTick{16'666'667};
@@ -56,6 +60,7 @@ void whole_road(benchmark::State& state, Road road, int width, int height) {
     state.counters["frames_over_budget"] = over;
     state.counters["budget_ms"] = bench::kFrameBudgetMs;
   }
+  state.counters["peak_rss_MB"] = bench::peak_memory_mb();
 }
 
 const bool kRegistered = [] {

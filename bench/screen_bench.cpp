@@ -1,10 +1,7 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,7 +10,6 @@
 #include "bench/bench_stage.h"
 #include "engine/assets.h"
 #include "engine/director.h"
-#include "platform/desktop/memory_reserve.h"
 #include "root/wiring.h"
 
 namespace {
@@ -48,6 +44,21 @@ const Screen kMenu{"main_menu", "Main_Screen", {}, kPlayed, 2.5};
 void measure_frames(benchmark::State& state, Stage& stage) {
   double total = 0;
   for (auto _ : state) {
+    const double seconds = stage.draw();
+    state.SetIterationTime(seconds);
+    total += seconds;
+  }
+  bench::report(state, total);
+}
+
+// The app steps 1/60 s before each frame, so what animates (the menu's
+// dice) shows new pictures as it does in the window.
+void running_frame(benchmark::State& state, Screen screen, Size size) {
+  Stage stage(screen, size.width, size.height);
+  stage.draw();
+  double total = 0;
+  for (auto _ : state) {
+    stage.run().step();
     const double seconds = stage.draw();
     state.SetIterationTime(seconds);
     total += seconds;
@@ -100,7 +111,8 @@ void transition_frame(benchmark::State& state, engine::TransitionKind kind, floa
 }
 
 // The first frame of a scene just made, drawn by a renderer that has never
-// drawn it; the decoding its making set off is timed on its own.
+// drawn it, its making included; the decoding its making set off is timed
+// on its own.
 void first_frame(benchmark::State& state, Screen screen, Size size) {
   double total = 0, preparing = 0, making = 0;
   for (auto _ : state) {
@@ -111,12 +123,14 @@ void first_frame(benchmark::State& state, Screen screen, Size size) {
     const auto started = std::chrono::steady_clock::now();
     stage.run().engine().director().replace_scene(app::scene_of(screen.start_class));
     stage.run().step();
-    making += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double made = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    making += made;
     // The frames the window holds the last picture for, until all is loaded.
     stage.settle();
     preparing += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     state.ResumeTiming();
-    const double seconds = stage.draw();
+    // The scene is made in the frame that first shows it.
+    const double seconds = made + stage.draw();
     state.SetIterationTime(seconds);
     total += seconds;
   }
@@ -127,25 +141,9 @@ void first_frame(benchmark::State& state, Screen screen, Size size) {
       1000 * preparing / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
-// Peak memory counts from here on, not what the benchmarks before took: the
-// memory they freed goes back to the system first.
-void restart_peak_memory() {
-  malloc_trim(0);
-  std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-double peak_memory_mb() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 // Puzzle levels 1 to 50 in one run, every frame drawn: the peak memory.
 void puzzle_levels_memory(benchmark::State& state) {
-  restart_peak_memory();
+  bench::restart_peak_memory();
   for (auto _ : state) {
     Stage stage({"puzzle", "Jigsaw_puzzle", {{"Level_no", "1"}}, kPlayed, 0.1}, 768, 1024);
     for (int level = 1; level <= 50; ++level) {
@@ -157,7 +155,7 @@ void puzzle_levels_memory(benchmark::State& state) {
       }
     }
   }
-  state.counters["peak_rss_MB"] = peak_memory_mb();
+  state.counters["peak_rss_MB"] = bench::peak_memory_mb();
 }
 
 std::string size_name(Size size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
@@ -169,6 +167,10 @@ void register_all() {
                                    screen, size)
           ->UseManualTime()
           ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("frame/main_menu_dice_running/" + size_name(size)).c_str(), running_frame,
+                                 kMenu, size)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     for (auto kind : {engine::TransitionKind::fade, engine::TransitionKind::fade_tiles,
                       engine::TransitionKind::radial_wipe, engine::TransitionKind::in_out,
                       engine::TransitionKind::shrink_grow})
@@ -205,7 +207,7 @@ void register_all() {
 int main(int argc, char** argv) {
   root::wire_up();
   // As the window does.
-  platform::reserve_picture_memory();
+  platform::map_large_pictures_apart();
   const char* given = std::getenv("QM_ASSETS");
   engine::set_asset_folder(given && *given ? given : QM_ASSETS_DIR);
   register_all();

@@ -1,5 +1,6 @@
 #include "engine/actions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -168,11 +169,16 @@ class Instant : public Action {
   bool fired_ = false;
 };
 
+// A long animation's frames are made ready a few ahead of the one shown,
+// not all at once, so that they are not all held decoded together.
+constexpr std::size_t kFramesPreparedAhead = 8;
+
 class Animate : public Action {
  public:
   Animate(std::vector<std::string> frames, float each)
       : Action(each * static_cast<float>(frames.size())), frames_(std::move(frames)) {
-    for (const std::string& frame : frames_) prepare_picture(frame);
+    for (std::size_t i = 0; i < std::min(frames_.size(), kFramesPreparedAhead); ++i)
+      prepare_picture(frames_[i]);
   }
   void update(float t) override {
     auto* sprite = dynamic_cast<Sprite*>(target_);
@@ -183,6 +189,7 @@ class Animate : public Action {
     if (index != shown_) {
       shown_ = index;
       sprite->set_picture(frames_[index]);
+      if (n > kFramesPreparedAhead) prepare_picture(frames_[(index + kFramesPreparedAhead) % n]);
     }
   }
   void start(Node* t) override {

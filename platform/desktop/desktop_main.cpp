@@ -19,8 +19,8 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/desktop_options.h"
 #include "platform/desktop/frame_renderer.h"
+#include "platform/desktop/game_window.h"
 #include "platform/desktop/late_audio.h"
-#include "platform/desktop/memory_reserve.h"
 #include "platform/desktop/notice_banner.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/sdl_input.h"
@@ -33,8 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kWindowWidth = 768;
-constexpr int kWindowHeight = 1024;
 // A longer stall (the exit dialog, a debugger) is not caught up afterwards.
 constexpr float kLongestStep = 0.1f;
 // Decoding a scene's pictures beside the frame loop; the machine's other
@@ -50,56 +48,6 @@ class StdoutLog final : public engine::LogSink {
 
  private:
   const double& time_;
-};
-
-// The game's window: frames drawn by SDL's software renderer, the same
-// rasteriser the headless shots use, are copied into its own pixels.
-struct Window {
-  SDL_Window* window = nullptr;
-  // The window's pixels last shown on, and their size.
-  SDL_Surface* shown_on = nullptr;
-  struct {
-    int width = 0, height = 0;
-  } shown_size;
-
-  Window() = default;
-  Window(const Window&) = delete;
-  Window& operator=(const Window&) = delete;
-  ~Window() {
-    if (window) SDL_DestroyWindow(window);
-  }
-
-  bool open(const std::string& title, std::string& error) {
-    // The window's own pixels, not a GL texture: with no GPU, GL would be
-    // emulated in software at several times the cost.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                              kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
-    if (window && SDL_GetWindowSurface(window)) return true;
-    error = SDL_GetError();
-    if (window) SDL_DestroyWindow(window);
-    window = nullptr;
-    return false;
-  }
-
-  // The window's pixels are remade when its size changes: fresh memory,
-  // mapped in by several threads before the frame is copied into it.
-  void show(FrameRenderer& frames) {
-    SDL_Surface* pixels = SDL_GetWindowSurface(window);
-    if (pixels && (pixels != shown_on || pixels->w != shown_size.width || pixels->h != shown_size.height)) {
-      touch_pages(pixels->pixels,
-                  static_cast<std::size_t>(pixels->pitch) * static_cast<std::size_t>(pixels->h));
-      shown_on = pixels;
-      shown_size = {pixels->w, pixels->h};
-    }
-    if (frames.present(pixels)) SDL_UpdateWindowSurface(window);
-  }
-
-  engine::Size size() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
-  }
 };
 
 bool ask_to_quit(SDL_Window* window) {
@@ -157,8 +105,8 @@ class Session {
     const GameEntry& game = game_entry();
     game.launch({});
     FrameRenderer frames;
-    if (!window_.window || !frames.ok()) {
-      const std::string& why = window_.window ? frames.error() : window_error_;
+    if (!window_.window() || !frames.ok()) {
+      const std::string& why = window_.window() ? frames.error() : window_error_;
       std::cerr << "quenmarrow: cannot open the window: " << why << "\n";
       return 1;
     }
@@ -209,7 +157,7 @@ class Session {
       window_.show(frames);
       std::fflush(stdout);
       if (host_.take_exit_request()) {
-        if (ask_to_quit(window_.window)) return;
+        if (ask_to_quit(window_.window())) return;
         last = next = Clock::now();
       }
       next = pace(next, director.animation_interval());
@@ -271,7 +219,7 @@ class Session {
   SeededRandom random_;
   double app_time_ = 0;
   StdoutLog log_;
-  Window window_;
+  GameWindow window_;
   std::string window_error_;
   engine::Engine engine_;
   bool in_background_ = false;
@@ -300,7 +248,7 @@ int desktop_main(const std::vector<std::string>& args) {
                  "xvfb-run, or use --headless\n";
     return 1;
   }
-  reserve_picture_memory();
+  map_large_pictures_apart();
   int code = 0;
   {
     Session session(options);

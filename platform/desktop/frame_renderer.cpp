@@ -10,7 +10,6 @@
 
 #include "engine/director.h"
 #include "engine/layer.h"
-#include "platform/desktop/frame_stretch.h"
 #include "platform/desktop/pixel_blend.h"
 
 namespace platform {
@@ -112,11 +111,10 @@ bool FrameRenderer::present(SDL_Surface* output) {
   SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
   if (drawn->w == output->w && drawn->h == output->h)
     return SDL_BlitSurface(drawn, nullptr, output, nullptr) == 0;
-  if (drawn->format->format != output->format->format || SDL_MUSTLOCK(output))
+  // Smoothly; SDL smooths only between pixels of one format.
+  if (drawn->format->format != output->format->format)
     return SDL_BlitScaled(drawn, nullptr, output, nullptr) == 0;
-  stretch_nearest({static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch}, drawn->w, drawn->h,
-                  {static_cast<std::uint32_t*>(output->pixels), output->pitch}, output->w, output->h);
-  return true;
+  return SDL_SoftStretchLinear(drawn, nullptr, output, nullptr) == 0;
 }
 
 void FrameRenderer::draw(const engine::Director& director) {

@@ -31,7 +31,7 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep);
 // Draws what the director shows, a running scene transition included,
 // into a frame: a surface of its own of the design size, or one it is
 // given. Shown in a window or a surface of another size, the finished frame
-// is stretched over it once instead of every sprite being scaled.
+// is stretched smoothly over it once instead of every sprite being scaled.
 class FrameRenderer {
  public:
   // Draws into `frame` when given (it must outlive this), else into a frame
@@ -56,7 +56,8 @@ class FrameRenderer {
   // Draws the frame; the scene's last frame may be left as it is instead
   // while a scene shown at once is still loading its pictures.
   void draw(const engine::Director& director);
-  // Copies the frame over `output`, stretched when that is another size.
+  // Copies the frame over `output` (of the frame's format), stretched
+  // smoothly when that is another size.
   bool present(SDL_Surface* output);
   SdlCanvas& canvas() { return *canvas_; }
 

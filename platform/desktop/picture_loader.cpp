@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -13,42 +14,32 @@ namespace platform {
 
 namespace {
 
-int tiles_along(int pixels) { return (pixels + kPictureTile - 1) / kPictureTile; }
+// Allocations this large or larger (a picture of 512 x 512 pixels) are
+// mapped apart.
+constexpr int kMappedFrom = 1024 * 1024;
 
-// Whether every pixel is opaque, or else what each tile holds.
-void measure_opacity(SDL_Surface* argb, DecodedPicture& picture) {
-  const int across = tiles_along(argb->w), down = tiles_along(argb->h);
-  // Per tile: whether some pixel shows, whether some pixel lets light through.
-  std::vector<std::uint8_t> shows(static_cast<std::size_t>(across * down)), through(shows.size());
+bool every_pixel_opaque(SDL_Surface* argb) {
   SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
+  bool opaque = true;
+  for (int y = 0; y < argb->h && opaque; ++y) {
     const auto* row =
         reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
-      const Uint32 alpha = row[x] >> 24;
-      const std::size_t tile = static_cast<std::size_t>(y / kPictureTile * across + x / kPictureTile);
-      shows[tile] |= alpha != 0;
-      through[tile] |= alpha != 0xff;
-    }
+    opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return pixel >> 24 == 0xff; });
   }
   SDL_UnlockSurface(argb);
-  picture.opaque = std::find(through.begin(), through.end(), 1) == through.end();
-  if (picture.opaque) return;
-  picture.tiles.resize(shows.size());
-  for (std::size_t i = 0; i < shows.size(); ++i)
-    picture.tiles[i] = !shows[i] ? tile_empty : through[i] ? tile_mixed : tile_opaque;
+  return opaque;
 }
 
 }  // namespace
+
+void map_large_pictures_apart() { mallopt(M_MMAP_THRESHOLD, kMappedFrom); }
 
 DecodedPicture decoded_from(SDL_Surface* surface) {
   if (!surface) return {};
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(surface);
   if (!argb) return {};
-  DecodedPicture picture{.pixels = argb};
-  measure_opacity(argb, picture);
-  return picture;
+  return {.pixels = argb, .opaque = every_pixel_opaque(argb)};
 }
 
 DecodedPicture decode_picture_file(const std::string& name) {

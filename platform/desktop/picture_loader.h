@@ -1,7 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -14,19 +13,11 @@ struct SDL_Surface;
 
 namespace platform {
 
-// Squares of a picture that show nothing are skipped when it is drawn, those
-// that let nothing through are copied without blending.
-inline constexpr int kPictureTile = 16;
-enum PictureTile : std::uint8_t { tile_empty, tile_opaque, tile_mixed };
-
 // Pixels of a picture file, ARGB8888; no surface when the file cannot be read.
 struct DecodedPicture {
   SDL_Surface* pixels = nullptr;
   // No pixel lets anything through.
   bool opaque = false;
-  // For a picture that is not wholly opaque: what each square of
-  // kPictureTile pixels holds, row by row (see PictureTiles).
-  std::vector<std::uint8_t> tiles = {};
   // Why there are no pixels, when there are none.
   std::string failure = "cannot be decoded";
 };
@@ -37,6 +28,11 @@ DecodedPicture decoded_from(SDL_Surface* surface);
 // than the picture's catalogued size is refused unread. Every picture the
 // game draws is read here.
 DecodedPicture decode_picture_file(const std::string& name);
+
+// Pictures come and go with scenes: from now on each large one is mapped
+// on its own and handed back when freed, instead of glibc raising the
+// threshold after the first frees and keeping the freed heap.
+void map_large_pictures_apart();
 
 // Decodes the pictures it is asked for on worker threads, so that a scene's
 // pictures are ready before its first frame is drawn. Finished pictures wait

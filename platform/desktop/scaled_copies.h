@@ -2,16 +2,15 @@
 
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace platform {
 
-// A picture scaled once to each size it is drawn at. SDL scales a blended
-// picture through temporary surfaces on every copy; scaling it unblended
-// into a copy of its own and copying that pixel for pixel costs less even
-// the first time. A few sizes are kept per picture; more (a pulse) are left
-// to SDL.
+// A see-through picture's pixels scaled once, smoothly, to each size it is
+// drawn at. SDL scales a blended picture through temporary surfaces on
+// every copy; the canvas blends a kept copy into the frame pixel for pixel
+// instead. A few sizes are kept per picture; more (a pulse, a zoom) are
+// left to SDL.
 class ScaledCopies {
  public:
   ScaledCopies() = default;
@@ -19,19 +18,15 @@ class ScaledCopies {
   ScaledCopies(const ScaledCopies&) = delete;
   ScaledCopies& operator=(const ScaledCopies&) = delete;
 
-  // `source` scaled to w x h pixels; null when it is not kept.
-  SDL_Texture* at(SDL_Renderer* renderer, SDL_Texture* source, int w, int h, long frame);
+  // `source` (ARGB8888) scaled to w x h pixels; null when it is not kept.
+  SDL_Surface* at(SDL_Surface* source, int w, int h, long frame);
 
  private:
   struct Copy {
     int w, h;
     long last_asked;
-    SDL_Texture* texture;
+    SDL_Surface* pixels;
   };
-  SDL_Texture* scaled(SDL_Renderer* renderer, SDL_Texture* source, int w, int h);
-  SDL_Texture* from_pixels(SDL_Renderer* renderer, SDL_Texture* source, int w, int h);
-  SDL_Texture* by_renderer(SDL_Renderer* renderer, SDL_Texture* source, int w, int h);
-
   std::vector<Copy> copies_;
 };
 

@@ -45,57 +45,10 @@ SdlCanvas::~SdlCanvas() {
 // textures, so they are never used; a skewed transform (a turned node
 // inside an unevenly scaled one) is drawn as its nearest rectangle.
 void SdlCanvas::quad(const Image* image, const engine::Affine& m, engine::Rect area, Tint tint) {
-  if (!image || !image->texture || !on_target(m, area)) return;
-  // Pieces of a turned or scaled picture would round to seams: only one
-  // drawn pixel for pixel is copied in parts.
-  const bool pixel_for_pixel =
-      std::abs(m.b) < kStraight && std::abs(m.c) < kStraight &&
-      std::abs(std::abs(m.a) * area.size.width - static_cast<float>(image->width)) < 0.5f &&
-      std::abs(std::abs(m.d) * area.size.height - static_cast<float>(image->height)) < 0.5f;
-  if (image->tiles.empty() || !pixel_for_pixel)
-    return copy({image->texture, nullptr, image->opaque, pixel_for_pixel ? nullptr : image->scaled.get()}, m,
-                area, tint);
-  // Partly see-through: along each row of tiles, runs of the same kind are
-  // copied at once; empty ones are skipped, opaque ones copied unblended.
-  // Blended into the frame by the canvas itself, all but the empty ones go
-  // as one run from the one texture.
-  const int across = (image->width + kPictureTile - 1) / kPictureTile;
-  const int down = static_cast<int>(image->tiles.size()) / across;
-  const float unit_x = area.size.width / static_cast<float>(image->width);
-  const float unit_y = area.size.height / static_cast<float>(image->height);
-  const bool one_texture = blends_into_frame(tint);
-  auto kind_at = [&](int tx, int ty) {
-    const std::uint8_t kind = image->tiles[static_cast<std::size_t>(ty * across + tx)];
-    return one_texture && kind != tile_empty ? std::uint8_t{tile_mixed} : kind;
-  };
-  for (int ty = 0; ty < down; ++ty) {
-    const int top = ty * kPictureTile, bottom = std::min(image->height, top + kPictureTile);
-    for (int tx = 0; tx < across;) {
-      const std::uint8_t kind = kind_at(tx, ty);
-      int end = tx + 1;
-      while (end < across && kind_at(end, ty) == kind) ++end;
-      const int left = tx * kPictureTile, right = std::min(image->width, end * kPictureTile);
-      tx = end;
-      if (kind == tile_empty) continue;
-      const SDL_Rect part{left, top, right - left, bottom - top};
-      const engine::Rect placed{{area.origin.x + static_cast<float>(left) * unit_x,
-                                 area.origin.y + static_cast<float>(image->height - bottom) * unit_y},
-                                {static_cast<float>(part.w) * unit_x, static_cast<float>(part.h) * unit_y}};
-      if (kind == tile_opaque && image->core) {
-        copy({image->core, &part, true}, m, placed, tint);
-      } else if (SDL_Texture* modulated =
-                     tint.none() || blends_into_frame(tint) || !image->modulated
-                         ? nullptr
-                         : image->modulated->with(renderer_, image->texture, tint, bank_.frame())) {
-        copy({modulated, &part, false}, m, placed, {});
-      } else {
-        copy({image->texture, &part, false}, m, placed, tint);
-      }
-    }
-  }
+  if (image && image->texture && on_target(m, area)) copy(*image, m, area, tint);
 }
 
-// Nodes parked far outside the frame would still cost a copy per tile.
+// Nodes parked far outside the frame would still cost a copy.
 bool SdlCanvas::on_target(const engine::Affine& m, engine::Rect area) const {
   using engine::Vec2;
   const Vec2 corners[] = {
@@ -111,7 +64,7 @@ bool SdlCanvas::on_target(const engine::Affine& m, engine::Rect area) const {
          !outside([](Vec2 p) { return p.y; }, 0, static_cast<float>(target.h));
 }
 
-void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, Tint tint) {
+void SdlCanvas::copy(const Image& image, const engine::Affine& m, engine::Rect area, Tint tint) {
   if (tint.a == 0 || m.determinant() == 0 || area.empty()) return;
   // Pixel steps along the picture's rows and down its columns.
   const engine::Vec2 across{m.a, m.b}, down{-m.c, -m.d};
@@ -127,49 +80,39 @@ void SdlCanvas::copy(Source source, const engine::Affine& m, engine::Rect area, 
     degrees = 0, flip = SDL_FLIP_HORIZONTAL;
   if (std::abs(degrees) < kStraightDegrees) degrees = 0;
 
-  SDL_Texture* texture = source.texture;
-  if (source.scaled && degrees == 0 && flip == SDL_FLIP_NONE) {
-    // The software renderer truncates the destination's size so.
-    if (SDL_Texture* scaled =
-            source.scaled->at(renderer_, texture, static_cast<int>(w), static_cast<int>(h), bank_.frame()))
-      texture = scaled;
-  }
-  SDL_SetTextureBlendMode(texture, source.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
+  const bool straight = degrees == 0 && flip == SDL_FLIP_NONE;
+  if (straight && blend_into_frame(image, dst, tint)) return;
+  SDL_Texture* texture = image.texture;
+  SDL_SetTextureBlendMode(texture, image.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
   // Smoothing a turned picture costs the software renderer five times as
   // much; the game turns pictures by a few degrees at a time.
   SDL_SetTextureScaleMode(texture, degrees != 0 ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-  const bool straight = degrees == 0 && flip == SDL_FLIP_NONE;
-  if (straight && !(source.opaque && tint.a == 255) && blend_into_frame(texture, source.part, dst, tint))
-    return;
   if (straight)
-    SDL_RenderCopyF(renderer_, texture, source.part, &dst);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
   else
-    SDL_RenderCopyExF(renderer_, texture, source.part, &dst, degrees, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, nullptr, flip);
 }
 
-bool SdlCanvas::blends_into_frame(Tint tint) const {
-  return frame_ && (tint.r & tint.g & tint.b) == 255 && !SDL_GetRenderTarget(renderer_);
-}
-
-// SDL's blitters blend two to three times slower than our own; a texture
-// that can be locked gives its pixels to read.
-bool SdlCanvas::blend_into_frame(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& placed,
-                                 Tint tint) {
-  if (!blends_into_frame(tint)) return false;
-  Uint32 format = 0;
-  int access = 0, width = 0, height = 0;
-  if (SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 ||
-      access != SDL_TEXTUREACCESS_STREAMING ||
-      (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888))
+// SDL's blitters blend two to three times slower than our own, and scale a
+// blended picture through temporary surfaces on every copy: a see-through
+// picture drawn untinted into the frame is blended from its own pixels, or
+// from a copy of them kept at the size drawn.
+bool SdlCanvas::blend_into_frame(const Image& image, const SDL_FRect& placed, Tint tint) {
+  if (!image.pixels || !frame_ || (tint.r & tint.g & tint.b) != 255 || SDL_GetRenderTarget(renderer_))
     return false;
-  SDL_Rect from = part ? *part : SDL_Rect{0, 0, width, height};
-  // The software renderer truncates the placement so.
-  const SDL_Rect to{static_cast<int>(placed.x), static_cast<int>(placed.y), static_cast<int>(placed.w),
-                    static_cast<int>(placed.h)};
-  if (to.w != from.w || to.h != from.h) return false;
+  // Drawn at its own size give or take a rounding, it is copied pixel for
+  // pixel; the software renderer truncates the placement so.
+  const bool own_size =
+      std::abs(placed.w - static_cast<float>(image.width)) < 0.5f &&
+      std::abs(placed.h - static_cast<float>(image.height)) < 0.5f;
+  const SDL_Rect to{static_cast<int>(placed.x), static_cast<int>(placed.y),
+                    own_size ? image.width : static_cast<int>(placed.w),
+                    own_size ? image.height : static_cast<int>(placed.h)};
+  SDL_Surface* source = own_size ? image.pixels : image.scaled->at(image.pixels, to.w, to.h, bank_.frame());
+  if (!source) return false;
   SDL_Rect bounds{0, 0, frame_->w, frame_->h}, shown{};
   if (SDL_RenderIsClipEnabled(renderer_)) {
     SDL_Rect clip{};
@@ -177,17 +120,13 @@ bool SdlCanvas::blend_into_frame(SDL_Texture* texture, const SDL_Rect* part, con
     if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
   }
   if (!SDL_IntersectRect(&to, &bounds, &shown)) return true;
-  from = {from.x + shown.x - to.x, from.y + shown.y - to.y, shown.w, shown.h};
   // What the renderer has queued lies beneath.
   SDL_RenderFlush(renderer_);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (SDL_LockTexture(texture, &from, &pixels, &pitch) != 0) return false;
+  PixelRows from{static_cast<std::uint32_t*>(source->pixels), source->pitch};
+  from.pixels = from.row(shown.y - to.y) + (shown.x - to.x);
   PixelRows target{static_cast<std::uint32_t*>(frame_->pixels), frame_->pitch};
   target.pixels = target.row(shown.y) + shown.x;
-  blend_over({static_cast<std::uint32_t*>(pixels), pitch}, target, shown.w, shown.h,
-             {tint.a, format == SDL_PIXELFORMAT_ARGB8888});
-  SDL_UnlockTexture(texture);
+  blend_over(from, target, shown.w, shown.h, {tint.a, true});
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "platform/desktop/texture_bank.h"
 
 struct SDL_FRect;
-struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -20,6 +20,20 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height);
 
 // The canvas of the game on an SDL renderer: the one rasteriser behind the
 // window, the headless shots and saved render textures.
+//
+// A picture goes from file to screen so: a PictureLoader worker decodes the
+// file (decode_picture_file) when a scene is made; the TextureBank makes a
+// texture of it between frames and keeps a see-through picture's pixels
+// too; the canvas then draws it by one of three routes:
+//   1. SDL's copy of the texture (SDL_RenderCopy, SDL_RenderCopyEx when
+//      turned or mirrored): opaque pictures, tinted ones, turned ones, text
+//      in colour, recorded drawings;
+//   2. our own blend of the decoded pixels into the frame: see-through
+//      pictures drawn upright and untinted at their own size, faded or not;
+//   3. the same from a smooth copy of those pixels kept at the size drawn
+//      (a few sizes per picture; beyond them, route 1).
+// The FrameRenderer draws scenes and transitions into the design-size frame
+// through this canvas; the GameWindow shows that frame stretched smoothly.
 class SdlCanvas final : public engine::Canvas {
  public:
   // `frame`, when given, is the surface a software renderer draws into
@@ -50,27 +64,21 @@ class SdlCanvas final : public engine::Canvas {
   void end_frame();
 
  private:
-  using Tint = Modulation;
+  // Tint and opacity multiplied into each colour channel and alpha.
+  struct Tint {
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+  };
   // `area` (node space) through `to_pixels`, filled with the whole image
   // or with the colour alone.
   void quad(const Image* image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   // Whether `area` through `to_pixels` reaches into the render target.
   bool on_target(const engine::Affine& to_pixels, engine::Rect area) const;
-  // A part of a texture (all when `part` is null), copied without blending
-  // where they are opaque and shown in full.
-  struct Source {
-    SDL_Texture* texture;
-    const SDL_Rect* part;
-    bool opaque;
-    // Where a copy scaled ahead of time may be kept (not for parts).
-    ScaledCopies* scaled = nullptr;
-  };
-  void copy(Source source, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
-  // Whether a copy with `tint` may be blended straight into the frame.
-  bool blends_into_frame(Tint tint) const;
-  // Blends a part copied pixel for pixel into the frame itself; false when
-  // the texture or the placement does not allow it.
-  bool blend_into_frame(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& placed, Tint tint);
+  // The image over `area`, copied without blending where it is opaque and
+  // shown in full.
+  void copy(const Image& image, const engine::Affine& to_pixels, engine::Rect area, Tint tint);
+  // Blends a see-through image drawn upright and untinted into the frame
+  // itself; false when it is not such a picture or is not drawn so.
+  bool blend_into_frame(const Image& image, const SDL_FRect& placed, Tint tint);
   void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   const Image* raster_of(const std::shared_ptr<const engine::Drawing>& drawing);
   Image rasterise(const engine::Drawing& drawing);

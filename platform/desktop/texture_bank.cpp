@@ -22,8 +22,6 @@ constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/dejavu/";
 constexpr long kTextFramesKept = 120;
 // Five seconds: a scene's pictures outlast a trip to a popup and back.
 constexpr long kPictureFramesKept = 300;
-// A second: a fade's tinted copy goes soon after the fade.
-constexpr long kModulatedFramesKept = 60;
 
 // A calm colour of its own for every missing picture, so neighbours differ.
 SDL_Color box_colour(const std::string& name) {
@@ -57,7 +55,7 @@ std::string font_file(const std::string& name) {
 
 void destroy(const Image& image) {
   if (image.texture) SDL_DestroyTexture(image.texture);
-  if (image.core) SDL_DestroyTexture(image.core);
+  if (image.pixels) SDL_FreeSurface(image.pixels);
 }
 
 TextureBank::TextureBank(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -73,38 +71,30 @@ TextureBank::~TextureBank() {
 Image TextureBank::to_image(SDL_Surface* surface) { return to_image(decoded_from(surface)); }
 
 // Textures in the render target's own format blit several times faster, and
-// an opaque one without an alpha channel fades on SDL's quick path. They are
-// streaming ones, whose pixels the canvas may read to blend them itself.
+// an opaque one without an alpha channel fades on SDL's quick path. A
+// see-through picture keeps its pixels for the canvas's own blending.
 Image TextureBank::to_image(DecodedPicture picture) {
   SDL_Surface* argb = picture.pixels;
   if (!argb) return {};
-  Image image{.texture = nullptr, .width = argb->w, .height = argb->h, .opaque = picture.opaque};
-  auto texture_as = [&](Uint32 format) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
-    if (t) SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch);
-    return t;
-  };
-  if (picture.opaque) {
-    image.texture = texture_as(SDL_PIXELFORMAT_RGB888);
-  } else {
-    image.texture = texture_as(SDL_PIXELFORMAT_ARGB8888);
-    const bool some_opaque =
-        std::find(picture.tiles.begin(), picture.tiles.end(), tile_opaque) != picture.tiles.end();
-    if (image.texture && some_opaque) image.core = texture_as(SDL_PIXELFORMAT_RGB888);
-    if (std::find(picture.tiles.begin(), picture.tiles.end(), tile_mixed) != picture.tiles.end())
-      image.modulated = std::make_shared<ModulatedTiles>(picture.tiles, kPictureTile, argb->w, argb->h);
-    image.tiles = std::move(picture.tiles);
-  }
-  SDL_FreeSurface(argb);
-  if (!image.texture) {
+  Image image{.texture = SDL_CreateTexture(renderer_,
+                                           picture.opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, argb->w, argb->h),
+              .width = argb->w,
+              .height = argb->h,
+              .opaque = picture.opaque};
+  if (!image.texture || SDL_UpdateTexture(image.texture, nullptr, argb->pixels, argb->pitch) != 0) {
+    SDL_FreeSurface(argb);
     destroy(image);
     return {};
   }
-  for (SDL_Texture* t : {image.texture, image.core}) {
-    if (!t) continue;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (picture.opaque) {
+    SDL_FreeSurface(argb);
+  } else {
+    image.pixels = argb;
+    image.scaled = std::make_shared<ScaledCopies>();
   }
+  SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
   return image;
 }
 
@@ -247,8 +237,6 @@ void TextureBank::end_frame() {
   };
   release_unused(texts_, kTextFramesKept);
   release_unused(pictures_, kPictureFramesKept);
-  for (auto& [name, picture] : pictures_)
-    if (picture.image.modulated) picture.image.modulated->release_unused_since(frame_ - kModulatedFramesKept);
 }
 
 }  // namespace platform

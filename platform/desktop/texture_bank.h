@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/canvas.h"
-#include "platform/desktop/modulated_tiles.h"
 #include "platform/desktop/picture_loader.h"
 #include "platform/desktop/scaled_copies.h"
 
@@ -32,14 +31,11 @@ struct Image {
   int height = 0;
   // No pixel lets anything through: it may be copied without blending.
   bool opaque = false;
-  // For a picture that is partly see-through (rounded corners, a puzzle
-  // piece's outline): what each tile holds, and the whole picture again
-  // without its alpha channel, for the tiles that let nothing through.
-  std::vector<std::uint8_t> tiles = {};
-  SDL_Texture* core = nullptr;
-  // Its partly see-through tiles, for drawing them tinted or faded.
-  std::shared_ptr<ModulatedTiles> modulated = {};
-  std::shared_ptr<ScaledCopies> scaled = std::make_shared<ScaledCopies>();
+  // A partly see-through picture's own pixels (ARGB8888), which the canvas
+  // blends into the frame itself, and copies of them scaled to the sizes it
+  // is drawn at.
+  SDL_Surface* pixels = nullptr;
+  std::shared_ptr<ScaledCopies> scaled = {};
 };
 void destroy(const Image& image);
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/picture_catalogue.h"
 #include "engine/sprite.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -138,6 +141,27 @@ TEST_F(TimeTest, RepeatForeverKeepsItsRhythmAndAFrameAnimationEndsOnItsLastFrame
   n->run_action(repeat_forever(sequence({delay(0.5f), call([&] { ++rounds; })})));
   run(600);
   EXPECT_EQ(rounds, 20);
+}
+
+// A long animation asks for its frames a few ahead of the one shown, and
+// for the first ones again as it comes round, never all at once.
+TEST_F(TimeTest, ALongFrameAnimationPreparesItsFramesAFewAhead) {
+  std::vector<std::string> prepared;
+  engine::set_picture_preparer([&](const std::string& picture) { prepared.push_back(picture); });
+  auto sprite = engine::Sprite::create("boy1.png");
+  prepared.clear();
+  engine::Sprite* s = sprite.get();
+  scene_->add_child(sprite);
+  s->run_action(repeat_forever(animate(frame_names("dice%d.png", 1, 20), 0.1f)));
+  EXPECT_EQ(prepared, frame_names("dice%d.png", 1, 8));
+  run(1);
+  EXPECT_EQ(std::set<std::string>(prepared.begin(), prepared.end()).size(), 9u);
+  EXPECT_EQ(prepared.back(), "dice9.png") << "the first frame shown asks for the ninth";
+  // Frame 14 shows at 1.3 s and asks for frame 2 of the next round.
+  run(78);
+  EXPECT_EQ(s->picture(), "dice14.png");
+  EXPECT_EQ(prepared.back(), "dice2.png");
+  engine::set_picture_preparer({});
 }
 
 TEST_F(TimeTest, StoppingActionsFromInsideASequenceEndsIt) {

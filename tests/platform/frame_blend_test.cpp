@@ -7,7 +7,6 @@
 
 #include "engine/canvas.h"
 #include "engine/sprite.h"
-#include "platform/desktop/frame_stretch.h"
 #include "platform/desktop/pixel_blend.h"
 #include "platform/desktop/sdl_canvas.h"
 #include "tests/platform/offscreen_fixture.h"
@@ -92,27 +91,6 @@ TEST(FrameBlend, BlendingOverTheFrameWeighsEachPixelExactly) {
         ASSERT_EQ(target.at(x, y) & 0xffffff, expected)
             << "pixel " << x << "," << y << std::hex << ", source " << source.at(x, y);
       }
-  }
-}
-
-// The frame stretched to a window of another size is SDL's stretch, pixel
-// for pixel, growing or shrinking, by odd sizes too.
-TEST(FrameBlend, StretchingTheFrameGivesSdlsStretch) {
-  struct Case {
-    int from_w, from_h, to_w, to_h;
-  };
-  const Case cases[] = {{77, 103, 108, 144}, {64, 48, 63, 47}, {50, 40, 151, 40}, {31, 9, 31, 29}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.to_w) + "x" + std::to_string(c.to_h));
-    OwnedSurface from(c.from_w, c.from_h, SDL_PIXELFORMAT_RGB888),
-        by_sdl(c.to_w, c.to_h, SDL_PIXELFORMAT_RGB888), ours(c.to_w, c.to_h, SDL_PIXELFORMAT_RGB888);
-    for (int y = 0; y < c.from_h; ++y)
-      for (int x = 0; x < c.from_w; ++x) from.at(x, y) = pattern(x, y, 3) & 0xffffff;
-    ASSERT_EQ(SDL_BlitScaled(from.s, nullptr, by_sdl.s, nullptr), 0) << SDL_GetError();
-    platform::stretch_nearest(from.rows(), c.from_w, c.from_h, ours.rows(), c.to_w, c.to_h);
-    for (int y = 0; y < c.to_h; ++y)
-      for (int x = 0; x < c.to_w; ++x)
-        ASSERT_EQ(ours.at(x, y) & 0xffffff, by_sdl.at(x, y) & 0xffffff) << "pixel " << x << "," << y;
   }
 }
 

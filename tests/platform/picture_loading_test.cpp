@@ -252,7 +252,7 @@ TEST_F(PictureLoadingTest, APictureKeptAtOneScaleLooksAsWhenFirstScaled) {
 }
 
 // Sprites are drawn once into a frame of the design size; a window of any
-// other size gets that frame stretched over it.
+// other size gets that frame stretched smoothly over it.
 TEST_F(PictureLoadingTest, AnotherWindowSizeGetsTheDesignFrameStretched) {
   platform::OffscreenRenderer tall(1080, 1440);
   ASSERT_TRUE(tall.ok()) << tall.error();
@@ -268,6 +268,13 @@ TEST_F(PictureLoadingTest, AnotherWindowSizeGetsTheDesignFrameStretched) {
   EXPECT_TRUE(near(window_at(90, 105), kRed)) << window_at(90, 105);
   EXPECT_TRUE(near(window_at(110, 95), kWhite)) << window_at(110, 95);
   EXPECT_TRUE(near(window_at(70, 100), kBlack)) << window_at(70, 100);
+  // Smoothly: across the picture's left edge the red comes up in steps.
+  int between = 0;
+  for (float x = 78; x <= 82; x += 0.25f) {
+    const SDL_Color c = window_at(x, 105);
+    between += c.r > 20 && c.r < 235;
+  }
+  EXPECT_GT(between, 0) << "stretched by nearest pixel";
 }
 
 }  // namespace

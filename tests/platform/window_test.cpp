@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -5,14 +6,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/desktop/sdl_reliance.h"
 
 namespace {
 
@@ -37,7 +42,8 @@ bool wait_for(const std::function<bool()>& ready, std::chrono::seconds most = st
 }
 
 // The game in a window, standard output and error into files of `folder`.
-pid_t start_game(const fs::path& folder, const std::vector<std::pair<const char*, std::string>>& environment) {
+pid_t start_game(const fs::path& folder,
+                 const std::vector<std::pair<const char*, std::string>>& environment) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::dup2(::open((folder / "out.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
@@ -145,7 +151,7 @@ TEST_F(WindowTest, AStoreItCannotReadIsLeftAloneAndTheGamePlaysOn) {
 // A virtual display of its own, for as long as the object lives.
 class VirtualDisplay {
  public:
-  VirtualDisplay() {
+  explicit VirtualDisplay(const char* screen = "1024x1280x24") {
     int ready[2];
     if (::pipe(ready) != 0) return;
     server_ = ::fork();
@@ -153,7 +159,7 @@ class VirtualDisplay {
       ::close(ready[0]);
       const std::string fd = std::to_string(ready[1]);
       ::dup2(::open("/dev/null", O_WRONLY), 2);
-      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x1280x24",
+      ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", screen,
                static_cast<char*>(nullptr));
       ::_exit(127);
     }
@@ -199,12 +205,14 @@ TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
     ASSERT_EQ(std::system(back.c_str()), 0);
     // The box is modal: the frame loop, and with it the game's clock, stands.
     double shown = 0;
-    ASSERT_TRUE(wait_for([&] {
-      const double before = app_time(run / "out.txt");
-      std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      shown = app_time(run / "out.txt");
-      return shown == before;
-    }, std::chrono::seconds(10)));
+    ASSERT_TRUE(wait_for(
+        [&] {
+          const double before = app_time(run / "out.txt");
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+          shown = app_time(run / "out.txt");
+          return shown == before;
+        },
+        std::chrono::seconds(10)));
 
     const auto sent = Clock::now();
     ::kill(child, signal);
@@ -214,6 +222,65 @@ TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
     ASSERT_TRUE(WIFSIGNALED(status)) << read_all(run / "err.txt");
     EXPECT_EQ(WTERMSIG(status), signal);
   }
+}
+
+// A laptop's screen of 768 lines: the whole window is on it, in the
+// design's shape.
+TEST_F(WindowTest, TheWindowFitsOnASmallScreen) {
+  if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+    GTEST_SKIP() << "needs Xvfb and xdotool";
+  VirtualDisplay display("1366x768x24");
+  ASSERT_FALSE(display.name().empty());
+  const pid_t child = start_game(folder, {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}});
+  ASSERT_GT(child, 0);
+  const fs::path geometry = folder / "geometry.txt";
+  const std::string ask = "DISPLAY=" + display.name() +
+                          " xdotool search --sync --name '^Quenmarrow$' getwindowgeometry --shell > " +
+                          geometry.string();
+  ASSERT_EQ(std::system(ask.c_str()), 0);
+  ::kill(child, SIGTERM);
+  wait_end(child, std::chrono::seconds(10));
+  std::istringstream lines(read_all(geometry));
+  std::map<std::string, int> value;
+  for (std::string line; std::getline(lines, line);)
+    if (const auto equals = line.find('='); equals != std::string::npos)
+      value[line.substr(0, equals)] = std::atoi(line.c_str() + equals + 1);
+  EXPECT_GE(value["X"], 0);
+  EXPECT_GE(value["Y"], 0);
+  EXPECT_LE(value["X"] + value["WIDTH"], 1366);
+  EXPECT_LE(value["Y"] + value["HEIGHT"], 768);
+  EXPECT_EQ(value["HEIGHT"], 768);
+  EXPECT_EQ(value["WIDTH"], 576);
+}
+
+// The GL renderer leaves its context current, so the GL driver's name can
+// be read: under Mesa's llvmpipe, the GL renderer counts as software.
+TEST(SdlReliance, AGlRendererOnASoftwareGlDriverCountsAsSoftware) {
+  if (std::system("command -v Xvfb >/dev/null") != 0) GTEST_SKIP() << "needs Xvfb";
+  VirtualDisplay display;
+  ASSERT_FALSE(display.name().empty());
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::setenv("DISPLAY", display.name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
+      ::_exit(3);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_Window* window = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_RendererInfo info{};
+    if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name) != "opengl")
+      ::_exit(4);
+    ::_exit(platform::renders_in_software(renderer) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "SDL could not open the virtual display";
+  if (WEXITSTATUS(status) == 4) GTEST_SKIP() << "no GL renderer on this display";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the GL driver's name does not say it is software";
 }
 
 }  // namespace

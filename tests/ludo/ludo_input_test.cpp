@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/pcg32.h"
 #include "tests/ludo/ludo_test_helpers.h"
 
 namespace {
@@ -61,6 +63,48 @@ TEST(LudoInput, ACancelledTokensRingGoesWhenTheTurnPasses) {
   EXPECT_EQ(ring->running_action_count(), 0u);
   m->at(m->run->time() + 3);
   EXPECT_FALSE(ring->visible());
+}
+
+// A child tapping fast and at random, mostly on the dice and the tokens of
+// the seat to play, sometimes on a yard or anywhere: in matches of two to
+// four seats over many seeds, input is never off for longer than the longest
+// move takes (a chosen six: 0.5 s to its first step, 3 s of steps, 2 s after
+// the last).
+TEST(LudoInput, InputIsNeverOffLongerThanAMoveUnderRandomPlay) {
+  constexpr double kLongestOff = 5.5;
+  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+    const int seats = 2 + static_cast<int>(seed % 3);
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(seats) + " seats");
+    auto m = start(seats);
+    engine::Pcg32 child(seed, 3);
+    auto pick = [&](int n) { return static_cast<int>(child.next_u32() % static_cast<unsigned>(n)); };
+    for (int i = 0; i < 2000; ++i) m->dice.rolls.push_back(1 + pick(6));
+    double off_since = -1, longest = 0;
+    while (m->run->time() < 400 && !m->ludo->result_layer) {
+      const int p = m->ludo->whose_turn;
+      engine::Vec2 at{static_cast<float>(pick(768)), static_cast<float>(pick(1024))};
+      const int kind = pick(8);
+      if (kind < 3) {
+        at = kDice[p];
+      } else if (kind < 6) {
+        at = m->token(p, 1 + pick(4))->position();
+      } else if (kind == 6) {
+        at = ludo_test::yard_spot(*m->ludo, p, 1 + pick(4));
+      } else if (at.y > 900) {
+        at.y = 500;  // clear of the home button
+      }
+      m->tap(m->run->time() + 0.001, at);
+      for (int frames = 1 + pick(6); frames > 0; --frames) {
+        m->run->step();
+        const bool on = m->run->engine().events().enabled();
+        if (!on && off_since < 0) off_since = m->run->time();
+        if (on) off_since = -1;
+        if (off_since >= 0) longest = std::max(longest, m->run->time() - off_since);
+      }
+    }
+    EXPECT_LE(longest, kLongestOff);
+    EXPECT_EQ(flow::running(*m->run), "Ludo");
+  }
 }
 
 }  // namespace

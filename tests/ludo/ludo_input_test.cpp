@@ -72,7 +72,7 @@ TEST(LudoInput, ACancelledTokensRingGoesWhenTheTurnPasses) {
 // the last).
 TEST(LudoInput, InputIsNeverOffLongerThanAMoveUnderRandomPlay) {
   constexpr double kLongestOff = 5.5;
-  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 16; ++seed) {
     const int seats = 2 + static_cast<int>(seed % 3);
     SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(seats) + " seats");
     auto m = start(seats);

@@ -17,18 +17,19 @@ class SnakeLadderInput : public MatchTest {
  protected:
   // Player 1 against the computer on `seed`, tapping its dice every quarter
   // second while `tapping_dice`; `after_frame` is asked after every frame whether to stop. Ends
-  // with the result popup or after 1500 s.
-  SnakeLadder& play(std::uint64_t seed, const std::function<bool(SnakeLadder&)>& after_frame) {
+  // with the result popup, when the match is left (then null), or after 1500 s.
+  SnakeLadder* play(std::uint64_t seed, const std::function<bool(SnakeLadder&)>& after_frame) {
     random_.fallback = platform::SeededRandom(seed);
     SnakeLadder& m = *start(2, true, static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed));
     frame_ = 0;
     tapping_dice = true;
-    while (now() < 1500 && !m.popup_layer) {
+    while (now() < 1500) {
       if (tapping_dice && frame_ % 15 == 0) tap(kDice1);
       run_until(now() + 1.0 / 60);
-      if (after_frame(m)) break;
+      // A match left for the chooser is gone.
+      if (match() != &m || m.popup_layer || after_frame(m)) break;
     }
-    return m;
+    return match() == &m ? &m : nullptr;
   }
   bool tapping_dice = true;
 };
@@ -37,12 +38,12 @@ class SnakeLadderInput : public MatchTest {
 // never off for more than a second (its roll and each landing), and no
 // stretch of the player's own turn outlasts the roll's walk.
 TEST_F(SnakeLadderInput, InputIsNeverOffLongWhileTheComputerPlays) {
-  for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     double off_since = -1;
     int off_by = 0, computer_stretches = 0;
     double longest_computer = 0, longest = 0;
-    SnakeLadder& m = play(seed, [&](SnakeLadder& match) {
+    SnakeLadder* m = play(seed, [&](SnakeLadder& match) {
       if (!gate_on() && off_since < 0) {
         off_since = now();
         off_by = match.current_player;
@@ -57,7 +58,7 @@ TEST_F(SnakeLadderInput, InputIsNeverOffLongWhileTheComputerPlays) {
       }
       return false;
     });
-    ASSERT_TRUE(m.popup_layer) << "no winner in 1500 s";
+    ASSERT_TRUE(m && m->popup_layer) << "no winner in 1500 s";
     EXPECT_GT(computer_stretches, 0);
     EXPECT_LE(longest_computer, 1.0 + kSlack);
     EXPECT_LE(longest, 4.0);

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/colour_contrast.h"
 
 namespace {
 
@@ -75,17 +76,8 @@ TEST(GeneratedPictures, TokensKeepAClearEdgeSoTheirShadowIsNotCut) {
   }
 }
 
-double luminance(const Uint8* p) {
-  auto linear = [](Uint8 v) {
-    double s = v / 255.0;
-    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(p[0]) + 0.7152 * linear(p[1]) + 0.0722 * linear(p[2]);
-}
-
 double contrast(const Uint8* a, const Uint8* b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return colour_test::contrast({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
 }
 
 // On every Snake and Ladder board each token's outline stands out against

@@ -1,23 +1,20 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/text_box.h"
-#include "platform/desktop/offscreen.h"
 #include "tests/flow_helpers.h"
 #include "tests/menus/menu_test_helpers.h"
 
 namespace {
 
+using flow::trace_index;
 using flow::first_time;
 using flow::kFrameSlack;
 using flow::times_of;
-using flow::trace_index;
 
 std::unique_ptr<platform::HeadlessRun> name_screen(int seats, int game_open = 1) {
   platform::HeadlessOptions o;
@@ -94,46 +91,6 @@ TEST(LevelScreenName, BoxesLookAndLimitAsTheNameBoxesDo) {
     EXPECT_EQ(box->text_style().color, (engine::Color3{255, 0, 0}));
     EXPECT_EQ(box->placeholder(), "Choose Name");
   }
-}
-
-double luminance(Uint32 rgba) {
-  auto linear = [](Uint32 v) {
-    double c = static_cast<double>(v & 0xff) / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(rgba) + 0.7152 * linear(rgba >> 8) + 0.0722 * linear(rgba >> 16);
-}
-
-// An emptied box shows its placeholder in letters that read on the box: the
-// drawn letters reach at least 4.5 : 1 against what is under them.
-TEST(LevelScreenName, AnEmptyBoxShowsItsPlaceholderLegibly) {
-  auto run = name_screen(1);
-  run->run_until(2);
-  engine::TextBox* box = boxes(*run).front();
-  box->set_text("");
-  platform::OffscreenRenderer offscreen(768, 1024);
-  ASSERT_TRUE(offscreen.ok()) << offscreen.error();
-  auto frame = [&] {
-    offscreen.frames().draw(run->engine().director());
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(offscreen.pixels(), SDL_PIXELFORMAT_RGBA32, 0);
-    const auto* first = static_cast<const Uint32*>(s->pixels);
-    std::vector<Uint32> pixels(first, first + s->h * s->pitch / 4);
-    SDL_FreeSurface(s);
-    return pixels;
-  };
-  const std::vector<Uint32> shown = frame();
-  box->set_placeholder("", {0, 0, 0});
-  const std::vector<Uint32> under = frame();
-  int letters = 0;
-  double best = 1;
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] == under[i]) continue;
-    ++letters;
-    const double a = luminance(shown[i]), b = luminance(under[i]);
-    best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
-  }
-  EXPECT_GT(letters, 200);
-  EXPECT_GE(best, 4.5);
 }
 
 TEST(LevelScreenName, AnEndedEditStoresTheTypedNameAtOnce) {

@@ -20,6 +20,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-release -j"$jobs"
 
+# One seed and one input script play the same whole matches in every build.
+scripts/check-same-trace.sh build build-sanitize build-release
+
 # Each parser of outside input under libFuzzer for a short while, where clang is.
 if command -v clang++ >/dev/null; then
   scripts/fuzz.sh 20

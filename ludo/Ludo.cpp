@@ -202,3 +202,10 @@ void Ludo::leave_for_chooser() {
 
 void Ludo::touch_off(float) { app::set_touch_gate(false); }
 void Ludo::touch_on(float) { app::set_touch_gate(true); }
+
+// A re-enable already on its way would keep its own, possibly earlier, time
+// and drop this one; a gate switched off after it would then stay off.
+void Ludo::touch_on_after(float seconds) {
+  unschedule(&Ludo::touch_on);
+  schedule_once(&Ludo::touch_on, seconds);
+}

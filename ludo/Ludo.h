@@ -72,6 +72,8 @@ class Ludo : public app::SqueezedScreen<Ludo> {
 
   void touch_off(float);
   void touch_on(float);
+  // Input comes back this long from now, whatever re-enable was pending.
+  void touch_on_after(float seconds);
 
   void popup(float);
   void replay_clicked(engine::MenuItem*);

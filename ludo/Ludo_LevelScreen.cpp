@@ -18,20 +18,21 @@ constexpr int kLastItem = 4;
 // Index k is item k; slots 0 and 1 unused.
 constexpr Vec2 kItemPlace[kLastItem + 1] = {{}, {}, {134, 471}, {388, 471}, {614, 471}};
 
-constexpr screens::TileStripLook kLook{.first_tile = kFirstItem,
-                                     .last_tile = kLastItem,
-                                     .locked_tile = 4,
-                                     .tile_scale = 0.7f,
-                                     .peak_scale = 0.8f,
-                                     .rocking_lock = true,
-                                     .promo = {480, 0.8f},
-                                     .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}},
-                                     .full_screen_ad = true,
-                                     .background = "Level_bg.png",
-                                     .title = "choose_level.png",
-                                     .home_place = {60, 964},
-                                     .home_z = 0,
-                                     .home_tall_scale_y = 1.0f};
+constexpr screens::TileStripLook kLook{
+    .first_tile = kFirstItem,
+    .last_tile = kLastItem,
+    .locked_tile = 4,
+    .tile_scale = 0.7f,
+    .peak_scale = 0.8f,
+    .rocking_lock = true,
+    .promo = {480, 0.8f},
+    .buttons = {"Level-next_btn.png", "Level-pre_btn.png", 1.0f, {600, 120}},
+    .full_screen_ad = true,
+    .background = "Level_bg.png",
+    .title = "choose_level.png",
+    .home_place = {60, 964},
+    .home_z = 0,
+    .home_tall_scale_y = 1.0f};
 
 std::string item_picture(int k) { return "Ludo_Level-" + std::to_string(k) + ".png"; }
 

@@ -12,6 +12,9 @@ constexpr const char* kCrownPictures[4] = {nullptr, "cruon 1.png", "caruon 2.png
 constexpr const char* kTokenPictures[5] = {nullptr, "cookery_1.png", "cookery_2.png", "cookery_3.png",
                                            "cookery_4.png"};
 constexpr float kRowHeight[4] = {0, 660, 575, 490};
+// A name centred at x 200 keeps this wide, inside the panel's rim and clear of
+// its token at x 450; a longer one is drawn smaller.
+constexpr float kNameWidth = 220;
 
 }  // namespace
 
@@ -74,6 +77,7 @@ void Ludo::popup(float) {
       if (seat_place[p] != place) continue;
       auto label = engine::Label::create(app::stored_string(app::player_name_key(p)), "Marker Felt.ttf", 40);
       label->set_text_color({255, 0, 0});
+      label->fit_to_width(kNameWidth);
       label->set_position(200, kRowHeight[place]);
       place_label[p] = label.get();
       result_layer->add_child(std::move(label));

@@ -73,7 +73,7 @@ void Ludo::bring_out(int p, int k) {
   t->set_tag(kIdle);
   dice[p]->set_tag(kDiceNormal);
   entered_once[p] = 2;
-  schedule_once(&Ludo::touch_on, 1.0f);
+  touch_on_after(1.0f);
 }
 
 // Any touch on a token takes back the mark of an automatic move; only a

@@ -168,7 +168,7 @@ void Ludo::step_token(int p, int k) {
   app::play_effect("Tap.mp3");
   if (steps_left == 1) {
     t->set_tag(kIdle);
-    schedule_once(&Ludo::touch_on, last_roll[p] < 3 ? 1.0f : 2.0f);
+    touch_on_after(last_roll[p] < 3 ? 1.0f : 2.0f);
   }
 }
 
@@ -189,7 +189,7 @@ void Ludo::come_home(int p, int k) {
   token_pos[p][k] = rules.yard_value;
   bonus_turn[p] = 1;
   if (++finished_count[p] == 4) seat_goes_out(p);
-  schedule_once(&Ludo::touch_on, 2.0f);
+  touch_on_after(2.0f);
 }
 
 void Ludo::seat_goes_out(int p) {
@@ -213,6 +213,9 @@ void Ludo::seat_goes_out(int p) {
 }
 
 void Ludo::end_move(int p) {
+  // A move cancelled by a touch on a token that could not move made no step
+  // to stop its marks; left on they would offer that token to the next turn.
+  stop_rings(p);
   if (seat_in_play(p) && (last_roll[p] == 6 || bonus_turn[p] == 1)) {
     whose_turn = p;
     dice[p]->set_opacity(kInPlay);

@@ -23,6 +23,8 @@ constexpr engine::Size kBoxSize{200, 50};
 constexpr std::size_t kNameMaxLength = 15;
 // Dark on the pale panel, so the prompts read easily.
 constexpr engine::Color3 kPromptInk{70, 35, 125};
+// Grey, as a hint is, and dark enough to read on the white box.
+constexpr engine::Color3 kPlaceholderInk{110, 110, 110};
 
 struct Match {
   int game_open;
@@ -55,12 +57,13 @@ bool LevelScreen_NAME::init() {
   for (int seat = 1; seat <= seats(); ++seat) place_seat(seat);
 
   screens::Button next = screens::add_button(*this, "Next-Button.png", {384, 125}, 100, 1,
-                                         [this](engine::MenuItem* sender) { next_clicked(sender); });
+                                             [this](engine::MenuItem* sender) { next_clicked(sender); });
   next_item = next.item;
   next_menu = next.menu;
   engine::log("3.8");
-  screens::Button previous = screens::add_button(*this, "Previous-Button.png", {-70, 120}, 100, 2,
-                                             [this](engine::MenuItem* sender) { previous_clicked(sender); });
+  screens::Button previous =
+      screens::add_button(*this, "Previous-Button.png", {-70, 120}, 100, 2,
+                          [this](engine::MenuItem* sender) { previous_clicked(sender); });
   previous_item = previous.item;
   previous_menu = previous.menu;
   if (previous_item) previous_item->set_scale(-1);
@@ -83,13 +86,13 @@ void LevelScreen_NAME::add_seat(int seat) {
     add_child(std::move(label), 10);
   }
   token_sprite[seat] = screens::add_sprite(*this, "cookery_" + std::to_string(seat) + ".png",
-                                         {visible_size.width / 2, visible_size.height / 2});
+                                           {visible_size.width / 2, visible_size.height / 2});
 
   auto box = engine::make<engine::TextBox>(kBoxSize, "player_name_editbox.png");
   box->set_position(400, 600);
   box->set_font("fonts/Marker Felt.ttf", 30);
   box->set_text_color({255, 0, 0});
-  box->set_placeholder("Choose Name", {255, 255, 255});
+  box->set_placeholder("Choose Name", kPlaceholderInk);
   box->set_text(default_name(seat));
   box->set_capitalize_words(true);
   box->set_max_length(kNameMaxLength);

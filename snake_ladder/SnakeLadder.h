@@ -29,6 +29,8 @@ class SnakeLadder : public screens::PointingScreen<SnakeLadder> {
   void isIntersect(float);
   void computerEnableDice(float);
   void TouchOn(float);
+  // The re-enable of the turn just passed.
+  void TurnTouchOn(float);
 
   // Result popup.
   void LEVEL_COMPLETE(float);

@@ -52,6 +52,7 @@ bool SnakeLadder::on_touch_began(const engine::Touch& touch) {
       // twice. The computer's dimmed dice cannot be touched, so its roll
       // leaves the home button and back key answering.
       unschedule(&SnakeLadder::TouchOn);
+      unschedule(&SnakeLadder::TurnTouchOn);
       start_roll(i);
       break;
     }
@@ -164,7 +165,10 @@ void SnakeLadder::isIntersect(float) {
         token_sprite[i]->set_position(token_sprite[i]->position() - Vec2{kShiftOfDoubled * f.x, 0});
   }
   pass_turn_to(current_player == MAX_PLAYER ? 1 : current_player + 1);
-  schedule_once(&SnakeLadder::TouchOn, kInputBack);
+  // Kept apart from the steps' re-enable: one of those falling due in this
+  // frame would otherwise swallow this one, and the computer's roll would
+  // then leave home and back dead until its first step.
+  schedule_once(&SnakeLadder::TurnTouchOn, kInputBack);
   if (current_player != MAX_PLAYER && IsComputerEnable)
     schedule_once(&SnakeLadder::computerEnableDice, kComputerDelay);
 }
@@ -176,3 +180,4 @@ void SnakeLadder::pass_turn_to(int next) {
 }
 
 void SnakeLadder::TouchOn(float) { app::set_touch_gate(true); }
+void SnakeLadder::TurnTouchOn(float) { TouchOn(0); }

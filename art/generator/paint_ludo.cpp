@@ -13,12 +13,13 @@ constexpr float kPi = 3.14159265358979f;
 
 // The board's squares, in design units, where the match puts its tokens.
 constexpr std::array<Point, 52> kTrack{{
-    {335, 245}, {335, 290}, {335, 335}, {335, 380}, {335, 430}, {288, 480}, {240, 480}, {195, 480}, {150, 480},
-    {102, 480}, {57, 480},  {57, 525},  {57, 580},  {105, 580}, {150, 580}, {195, 580}, {240, 580}, {288, 580},
-    {332, 627}, {332, 673}, {332, 720}, {332, 770}, {332, 815}, {332, 860}, {385, 860}, {438, 860}, {438, 815},
-    {438, 770}, {438, 720}, {438, 673}, {438, 627}, {487, 580}, {534, 580}, {579, 580}, {625, 580}, {670, 580},
-    {715, 580}, {715, 525}, {715, 475}, {670, 475}, {625, 475}, {579, 475}, {534, 475}, {486, 475}, {438, 427},
-    {438, 380}, {438, 335}, {438, 290}, {438, 245}, {438, 200}, {385, 200}, {335, 200},
+    {335, 245}, {335, 290}, {335, 335}, {335, 380}, {335, 430}, {288, 480}, {240, 480}, {195, 480},
+    {150, 480}, {102, 480}, {57, 480},  {57, 525},  {57, 580},  {105, 580}, {150, 580}, {195, 580},
+    {240, 580}, {288, 580}, {332, 627}, {332, 673}, {332, 720}, {332, 770}, {332, 815}, {332, 860},
+    {385, 860}, {438, 860}, {438, 815}, {438, 770}, {438, 720}, {438, 673}, {438, 627}, {487, 580},
+    {534, 580}, {579, 580}, {625, 580}, {670, 580}, {715, 580}, {715, 525}, {715, 475}, {670, 475},
+    {625, 475}, {579, 475}, {534, 475}, {486, 475}, {438, 427}, {438, 380}, {438, 335}, {438, 290},
+    {438, 245}, {438, 200}, {385, 200}, {335, 200},
 }};
 
 struct Seat {
@@ -29,14 +30,26 @@ struct Seat {
 };
 
 constexpr std::array<Seat, 4> kSeats{{
-    {1, {{{385, 245}, {385, 290}, {385, 335}, {385, 380}, {385, 430}}},
-     {{{225, 260}, {225, 360}, {110, 360}, {110, 260}}}, {34, 159}, {309, 453}},
-    {14, {{{102, 525}, {150, 525}, {195, 525}, {240, 525}, {288, 525}}},
-     {{{225, 690}, {225, 780}, {110, 690}, {110, 780}}}, {34, 603}, {309, 865}},
-    {27, {{{385, 815}, {385, 770}, {385, 720}, {385, 673}, {385, 627}}},
-     {{{645, 690}, {645, 780}, {545, 690}, {545, 780}}}, {461, 603}, {738, 865}},
-    {40, {{{670, 525}, {625, 525}, {579, 525}, {534, 525}, {486, 525}}},
-     {{{545, 250}, {645, 250}, {545, 350}, {645, 350}}}, {461, 159}, {738, 453}},
+    {1,
+     {{{385, 245}, {385, 290}, {385, 335}, {385, 380}, {385, 430}}},
+     {{{225, 260}, {225, 360}, {110, 360}, {110, 260}}},
+     {34, 159},
+     {309, 453}},
+    {14,
+     {{{102, 525}, {150, 525}, {195, 525}, {240, 525}, {288, 525}}},
+     {{{225, 690}, {225, 780}, {110, 690}, {110, 780}}},
+     {34, 603},
+     {309, 865}},
+    {27,
+     {{{385, 815}, {385, 770}, {385, 720}, {385, 673}, {385, 627}}},
+     {{{645, 690}, {645, 780}, {545, 690}, {545, 780}}},
+     {461, 603},
+     {738, 865}},
+    {40,
+     {{{670, 525}, {625, 525}, {579, 525}, {534, 525}, {486, 525}}},
+     {{{545, 250}, {645, 250}, {545, 350}, {645, 350}}},
+     {461, 159},
+     {738, 453}},
 }};
 
 constexpr std::array<int, 4> kSafeSquares{9, 22, 35, 48};
@@ -66,8 +79,8 @@ void board(Canvas& c, Numbers) {
     c.rounded_rect(min, max, 18, seat_colour(seat));
     // The band along the board's outer edge is wider: the seat's name stands in it.
     bool name_below = seat == 1 || seat == 4;
-    c.rounded_rect(min + Point{26, name_below ? 26.0f : kNameBand}, max - Point{26, name_below ? kNameBand : 26.0f}, 14,
-                   colour::white);
+    c.rounded_rect(min + Point{26, name_below ? 26.0f : kNameBand},
+                   max - Point{26, name_below ? kNameBand : 26.0f}, 14, colour::white);
     for (Point spot : s.yard) {
       c.circle(on_board(spot), 26, lighter(seat_colour(seat), 0.5f));
       c.ring(on_board(spot), 26, 4, seat_colour(seat));
@@ -77,7 +90,8 @@ void board(Canvas& c, Numbers) {
   for (int n = 1; n <= 52; ++n) {
     Rgba face = colour::white;
     for (int seat = 1; seat <= 4; ++seat) {
-      if (kSeats[static_cast<std::size_t>(seat - 1)].start_square == n) face = lighter(seat_colour(seat), 0.2f);
+      if (kSeats[static_cast<std::size_t>(seat - 1)].start_square == n)
+        face = lighter(seat_colour(seat), 0.2f);
     }
     Point square = kTrack[static_cast<std::size_t>(n - 1)];
     cell(c, square, face);
@@ -128,19 +142,30 @@ void rolling_frame(Canvas& c, Numbers n) {
   }
   c.polygon(body, colour::white);
   static constexpr std::array<std::array<int, 9>, 6> kPips{{
-      {0, 0, 0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 1}, {1, 0, 0, 0, 1, 0, 0, 0, 1},
-      {1, 0, 1, 0, 0, 0, 1, 0, 1}, {1, 0, 1, 0, 1, 0, 1, 0, 1}, {1, 0, 1, 1, 0, 1, 1, 0, 1},
+      {0, 0, 0, 0, 1, 0, 0, 0, 0},
+      {1, 0, 0, 0, 0, 0, 0, 0, 1},
+      {1, 0, 0, 0, 1, 0, 0, 0, 1},
+      {1, 0, 1, 0, 0, 0, 1, 0, 1},
+      {1, 0, 1, 0, 1, 0, 1, 0, 1},
+      {1, 0, 1, 1, 0, 1, 1, 0, 1},
   }};
   for (int i = 0; i < 9; ++i) {
     if (!kPips[static_cast<std::size_t>(pips - 1)][static_cast<std::size_t>(i)]) continue;
     c.circle(place(Point{(i % 3 - 1) * 0.27f, (i / 3 - 1) * 0.27f} * size), size * 0.085f,
              pips == 1 ? colour::red : colour::ink);
   }
-  for (int i = 0; i < 3; ++i) c.line(place(Point{-0.75f, -0.3f + i * 0.3f} * size), place(Point{-0.6f, -0.3f + i * 0.3f} * size), 3, with_alpha(colour::grey, 150));
+  for (int i = 0; i < 3; ++i)
+    c.line(place(Point{-0.75f, -0.3f + i * 0.3f} * size), place(Point{-0.6f, -0.3f + i * 0.3f} * size), 3,
+           with_alpha(colour::grey, 150));
 }
 
 // Clear of the picture's edge, so neither the token nor its shadow is cut.
-void seat_token(Canvas& c, Numbers n) { token(c, c.centre(), c.width() / 2.0f - 1.5f, seat_colour(n.first)); }
+// A dark outline keeps a token apart from a square of its own colour.
+void seat_token(Canvas& c, Numbers n) {
+  const float r = c.width() / 2.0f - 1.5f;
+  c.circle(c.centre(), r, colour::ink);
+  token(c, c.centre(), r - 2, seat_colour(n.first));
+}
 
 void seat_ring(Canvas& c, int seat) {
   Point m = c.centre();
@@ -157,7 +182,7 @@ void ring_n(Canvas& c, Numbers n) { seat_ring(c, n.first); }
 void crown(Canvas& c, int place) {
   constexpr std::array<Rgba, 3> kMetals{colour::gold, Rgba{200, 205, 215, 255}, Rgba{210, 130, 70, 255}};
   Rgba metal = kMetals[static_cast<std::size_t>(place - 1)];
-  std::array outline{Point{30, 200}, Point{20, 60}, Point{95, 130}, Point{150, 30},
+  std::array outline{Point{30, 200},  Point{20, 60},  Point{95, 130}, Point{150, 30},
                      Point{205, 130}, Point{280, 60}, Point{270, 200}};
   c.polygon(outline, metal);
   c.rounded_rect({25, 190}, {275, 232}, 10, lighter(metal, -0.25f));

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "art/generator/painters.h"
@@ -21,15 +23,36 @@ Point square_centre(int n) {
 // The board picture is centred at (384, 512): its top-left corner is design (32, 872).
 Point on_board(Point design) { return {design.x - 32, 872 - design.y}; }
 
+float luminance(Rgba c) {
+  auto linear = [](std::uint8_t v) {
+    float s = v / 255.0f;
+    return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float contrast(Rgba a, Rgba b) {
+  float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+// The square numbers are ink; a square is lightened until they read on it,
+// which also keeps the tokens' dark outline standing out on every square.
+Rgba under_ink(Rgba square) {
+  constexpr float kReadable = 4.5f;
+  for (int i = 0; i < 20 && contrast(square, colour::ink) < kReadable; ++i) square = lighter(square, 0.05f);
+  return square;
+}
+
 void board(Canvas& c, Numbers n) {
-  Rgba a = bright(n.first), b = lighter(bright(n.first + 3), 0.55f);
+  Rgba a = under_ink(bright(n.first)), b = under_ink(lighter(bright(n.first + 3), 0.55f));
   c.rounded_rect({0, 0}, {704, 720}, 18, lighter(a, -0.4f));
   for (int square = 1; square <= 100; ++square) {
     Point at = on_board(square_centre(square));
     int row = (square - 1) / 10, column = static_cast<int>((square_centre(square).x - 70) / 70);
     bool dark = (row + column) % 2 == 0;
     c.rect(at - Point{35, 35}, at + Point{35, 35}, dark ? a : b);
-    c.text(std::to_string(square), at + Point{-16, -20}, 18, with_alpha(colour::ink, 200));
+    c.text(std::to_string(square), at + Point{-16, -20}, 18, colour::ink);
   }
   c.star(on_board(square_centre(100)), 24, 10, 5, 0, colour::yellow);
   caption(c, "Start", on_board(square_centre(1)) + Point{0, 10}, 18);

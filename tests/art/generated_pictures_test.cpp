@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/colour_contrast.h"
+
 namespace {
 
 const std::string kAssets = QM_ASSETS_DIR;
@@ -71,6 +73,43 @@ TEST(GeneratedPictures, TokensKeepAClearEdgeSoTheirShadowIsNotCut) {
       EXPECT_EQ(pixel(*token, 0, i)[3], 0) << name << " left, y " << i;
       EXPECT_EQ(pixel(*token, last_x, i)[3], 0) << name << " right, y " << i;
     }
+  }
+}
+
+double contrast(const Uint8* a, const Uint8* b) {
+  return colour_test::contrast({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+}
+
+// On every Snake and Ladder board each token's outline stands out against
+// both square colours, and the square numbers read on the dark squares.
+// Squares 2 (light) and 3 (dark) stand at picture (108, 665) and (178, 665);
+// a number is centred 16 left of and 20 above its square's centre.
+TEST(GeneratedPictures, SnakeLadderTokensAndNumbersStandOutOnEveryBoard) {
+  std::vector<Surface> tokens;
+  for (int seat = 1; seat <= 4; ++seat) {
+    tokens.push_back(load("cookery_" + std::to_string(seat) + ".png"));
+    ASSERT_TRUE(tokens.back()) << IMG_GetError();
+  }
+  for (int n = 1; n <= 8; ++n) {
+    const std::string name = "SnakeLadderBoard_" + std::to_string(n) + ".png";
+    Surface board = load(name);
+    ASSERT_TRUE(board) << name << ": " << IMG_GetError();
+    const Uint8* light = pixel(*board, 108 + 25, 665 + 25);
+    const Uint8* dark = pixel(*board, 178 + 25, 665 + 25);
+    for (int seat = 1; seat <= 4; ++seat) {
+      // The outermost opaque pixel on the token's middle row.
+      const SDL_Surface& token = *tokens[static_cast<std::size_t>(seat - 1)];
+      int x = 0;
+      while (x < token.w && pixel(token, x, token.h / 2)[3] < 250) ++x;
+      ASSERT_LT(x, token.w);
+      const Uint8* outline = pixel(token, x, token.h / 2);
+      EXPECT_GE(contrast(outline, light), 3.0) << name << " light square, token " << seat;
+      EXPECT_GE(contrast(outline, dark), 3.0) << name << " dark square, token " << seat;
+    }
+    double number = 0;
+    for (int y = 665 - 32; y < 665 - 8; ++y)
+      for (int x = 178 - 30; x < 178 - 2; ++x) number = std::max(number, contrast(pixel(*board, x, y), dark));
+    EXPECT_GE(number, 4.5) << name << " number on a dark square";
   }
 }
 

@@ -92,6 +92,41 @@ TEST(LudoCapture, TwoOwnTokensOnOneSquareArePushedApart) {
   EXPECT_EQ(m->ludo->whose_turn, 2);
 }
 
+// Seat 1's token 1 captures on square 20 while its token 2 shares the safe
+// square 22 with seat 3's token 1: only the capture sends a token back.
+TEST(LudoCapture, ACaptureSendsNoTokenBackFromASafeSquare) {
+  auto m = start(3);
+  m->at(0.1);
+  m->place(2, 2, 20);
+  m->place(3, 1, 22);
+  m->place(1, 2, 22);
+  move_three(*m, 17);
+  m->tap(3.0, m->ludo->path[17]);
+  m->at(5.5);
+  ASSERT_EQ(m->ludo->token_pos[1][1], 20);
+  EXPECT_TRUE(m->ludo->walking_back(2, 2));
+  EXPECT_FALSE(m->ludo->walking_back(3, 1));
+  EXPECT_EQ(m->ludo->token_pos[3][1], 22);
+}
+
+// Tokens waiting on their start square stand as the bring-out placed them
+// when another token's move ends.
+TEST(LudoCapture, TokensOnTheirStartSquareAreNotPushedApartByAnotherMove) {
+  auto m = start(2);
+  m->at(0.1);
+  m->place(1, 2, 1);
+  m->place(1, 3, 1);
+  m->token(1, 3)->set_position(m->ludo->path[1].x + 5, m->ludo->path[1].y);
+  move_three(*m, 10);
+  m->tap(3.0, m->ludo->path[10]);
+  m->at(5.5);
+  ASSERT_EQ(m->ludo->token_pos[1][1], 13);
+  EXPECT_EQ(m->token(1, 2)->tag(), ludo::kIdle);
+  EXPECT_EQ(m->token(1, 3)->tag(), ludo::kIdle);
+  EXPECT_EQ(m->token(1, 2)->position(), m->ludo->path[1]);
+  EXPECT_FLOAT_EQ(m->token(1, 3)->position().x, m->ludo->path[1].x + 5);
+}
+
 // Seat 1's token 2 is on its way back (its walk-back too slow to move it
 // here) on a square with seat 2's token 3 when token 1's capture fires:
 // only the token that landed captures.

@@ -193,6 +193,42 @@ TEST(LudoResult, InATwoSeatMatchThePopupFollowsSeatOneAfterTwoAndAHalfAndSeatTwo
   }
 }
 
+// Every seat that can decide a match of 2, 3 or 4 seats: its last token comes
+// home, its crown lands in its own corner (crown spots 501 to 504 by seat),
+// and the popup follows after that seat's delay for that many seats.
+TEST(LudoResult, TheDecidingSeatSetsThePopupsDelayAndItsCrownsCorner) {
+  struct Case {
+    int seats;
+    int seat;
+    double delay;
+  };
+  const Case cases[] = {{2, 1, 2.5}, {2, 2, 1.0}, {3, 1, 2.5}, {3, 2, 2.5}, {3, 3, 2.5},
+                        {4, 1, 1.0}, {4, 2, 2.5}, {4, 3, 2.5}, {4, 4, 2.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seats) + " seats, seat " + std::to_string(c.seat));
+    auto m = start(c.seats);
+    m->at(0.1);
+    // Every seat but the decider and the one after it is out already.
+    const int left_in = c.seat % c.seats + 1;
+    int place = 0;
+    for (int p = 1; p <= c.seats; ++p)
+      if (p != c.seat && p != left_in) seat_out(*m, p, ++place);
+    one_to_go(*m, c.seat, ludo::seat_rules(c.seat).finish_value - 1);
+    m->ludo->whose_turn = c.seat;
+    m->ludo->dice[c.seat]->set_scale(0.8f);
+    m->dice.rolls = {1};
+    m->tap(2.0, kDice[c.seat]);
+    m->run->run_until(10, [&] { return m->ludo->seats_finished == c.seats - 1; });
+    ASSERT_EQ(m->ludo->seats_finished, c.seats - 1);
+    const double decided = m->run->time();
+    EXPECT_EQ(m->ludo->crown[c.seats - 1]->position(), m->ludo->path[500 + c.seat]);
+    m->at(decided + c.delay - kFrameSlack);
+    EXPECT_EQ(m->ludo->result_layer, nullptr);
+    m->at(decided + c.delay + kFrameSlack);
+    EXPECT_NE(m->ludo->result_layer, nullptr);
+  }
+}
+
 TEST(LudoResult, RetryStartsTheSameMatchAgainAndMenuLeadsToTheChooser) {
   struct Case {
     engine::Vec2 button;

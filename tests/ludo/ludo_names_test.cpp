@@ -11,6 +11,7 @@
 
 #include "engine/assets.h"
 #include "engine/label.h"
+#include "ludo/Ludo.h"
 #include "platform/desktop/offscreen.h"
 #include "tests/flow_helpers.h"
 
@@ -105,6 +106,29 @@ TEST_F(LudoNames, EachNameIsDrawnWholeInsideItsBox) {
       }
     EXPECT_GT(inside, 300) << "seat " << seat;
     EXPECT_EQ(beyond, 0) << "seat " << seat;
+  }
+}
+
+// Four long names on the result popup: each stays inside the panel's rim and
+// clear of the token beside it.
+TEST_F(LudoNames, ThePopupsNamesStayInsideThePanelBesideTheirTokens) {
+  Ludo* ludo = dynamic_cast<Ludo*>(flow::screen(*run_));
+  ASSERT_TRUE(ludo);
+  for (int seat = 1; seat <= 4; ++seat) ludo->seat_place[seat] = seat;
+  ludo->popup(0);
+  run_->run_until(2);
+  ASSERT_TRUE(ludo->result_panel);
+  const engine::Rect panel = world_box(*ludo->result_panel);
+  constexpr float kRim = 14;
+  for (int seat = 1; seat <= 3; ++seat) {
+    SCOPED_TRACE("seat " + std::to_string(seat));
+    engine::Label* name = ludo->place_label[seat];
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), kNames[seat - 1]);
+    const engine::Rect box = world_box(*name);
+    EXPECT_GE(box.min_x(), panel.min_x() + kRim);
+    EXPECT_LE(box.max_x(), panel.max_x() - kRim);
+    EXPECT_FALSE(box.intersects(world_box(*ludo->result_token[seat])));
   }
 }
 

@@ -102,21 +102,28 @@ TEST(LudoTurnRules, EachSeatPulsesItsMarkedTokensAsItsTableSays) {
   struct Case {
     int seat;
     int roll;
+    bool shared;
     float low;
   };
-  const Case cases[] = {{1, 6, 0.5f}, {1, 2, 0.6f}, {2, 6, 0.6f}, {3, 6, 0.6f}, {4, 6, 0.6f}};
+  const Case cases[] = {{1, 6, false, 0.5f}, {1, 2, false, 0.6f}, {1, 2, true, 0.5f}, {2, 2, true, 0.6f},
+                        {2, 6, false, 0.6f}, {3, 6, false, 0.6f}, {4, 6, false, 0.6f}};
   for (const Case& c : cases) {
+    SCOPED_TRACE("seat " + std::to_string(c.seat) + " roll " + std::to_string(c.roll) +
+                 (c.shared ? " shared" : ""));
     auto m = start(4);
     m->at(0.1);
     const int start_square = ludo::seat_rules(c.seat).start_square;
     m->place(c.seat, 1, start_square + 3);
     m->place(c.seat, 2, start_square + 5);
+    if (c.shared) m->token(c.seat, 1)->set_tag(ludo::kShared);
     m->dice.rolls = {c.roll};
     (m->ludo->*kRoll[c.seat])();
+    m->at(0.1 + 1.6 + kFrameSlack);
+    EXPECT_TRUE(m->ludo->token_ring[c.seat][1]->visible());
     m->at(0.1 + 1.6 + 0.5);
-    EXPECT_NEAR(m->token(c.seat, 1)->scale_x(), c.low, 0.01) << "seat " << c.seat << " roll " << c.roll;
+    EXPECT_NEAR(m->token(c.seat, 1)->scale_x(), c.low, 0.01);
     if (c.roll == 6) {
-      EXPECT_NEAR(m->token(c.seat, 3)->scale_x(), 0.6f, 0.01) << "yard token of seat " << c.seat;
+      EXPECT_NEAR(m->token(c.seat, 3)->scale_x(), 0.6f, 0.01) << "yard token";
     }
   }
 }

@@ -113,6 +113,10 @@ TEST(LudoTurn, WithoutASixNothingLeavesTheYardAndTheTurnPassesAfterTwoPointOneSe
   EXPECT_FALSE(m->ludo->token_ring[1][1]->visible());
   EXPECT_EQ(m->ludo->whose_turn, 2);
   EXPECT_EQ(m->ludo->dice[2]->scale_x(), 0);
+  m->at(4.1 - kFrameSlack);
+  EXPECT_EQ(m->ludo->dice[2]->scale_x(), 0);
+  m->at(4.6 - 2 * kFrameSlack);
+  EXPECT_LT(m->ludo->dice[2]->scale_x(), 0.8f);
   m->at(4.6 + kFrameSlack);
   EXPECT_FLOAT_EQ(m->ludo->dice[2]->scale_x(), 0.8f);
   EXPECT_EQ(m->ludo->dice[1]->scale_x(), 0);
@@ -138,6 +142,26 @@ TEST(LudoTurn, ASixWithNothingToMovePassesAndLeavesNoSixToSpend) {
   EXPECT_EQ(m->ludo->dice[1]->tag(), ludo::kDiceNormal);
   m->at(4.7);
   EXPECT_FLOAT_EQ(m->ludo->dice[2]->scale_x(), 0.8f);
+}
+
+// A six spent on a chosen token leaves no six behind: the roll after it
+// brings nothing out of the yard.
+TEST(LudoTurn, ASixMovedWithAChosenTokenIsSpent) {
+  auto m = start(2);
+  m->at(0.1);
+  m->place(1, 1, 10);
+  m->place(1, 2, 20);
+  m->dice.rolls = {6, 3};
+  m->tap(2.0, kDice[1]);
+  m->tap(3.0, m->ludo->path[10]);
+  m->at(3.0 + kFrameSlack);
+  EXPECT_EQ(m->ludo->dice[1]->tag(), ludo::kDiceNormal);
+  m->tap(8.5, kDice[1]);
+  m->tap(9.0, ludo_test::yard_spot(*m->ludo, 1, 3));
+  m->at(9.5);
+  ASSERT_EQ(count(*m->run, "player 1 value 3", false), 1u);
+  EXPECT_EQ(m->ludo->token_pos[1][1], 16);
+  EXPECT_EQ(m->ludo->token_pos[1][3], ludo::seat_rules(1).yard_value);
 }
 
 TEST(LudoTurn, AThirdSixInARowCountsAsFive) {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,12 +13,12 @@
 #include "engine/text_box.h"
 #include "platform/desktop/offscreen.h"
 #include "platform/headless/headless_run.h"
+#include "tests/colour_contrast.h"
 
 namespace {
 
-struct Pixel {
-  Uint8 r, g, b;
-};
+using colour_test::contrast;
+using Pixel = colour_test::Rgb;
 
 class NameScreenFrame : public ::testing::Test {
  protected:
@@ -75,19 +74,6 @@ class NameScreenFrame : public ::testing::Test {
   std::unique_ptr<platform::HeadlessRun> run_;
 };
 
-double luminance(Pixel p) {
-  auto linear = [](Uint8 c) {
-    double v = c / 255.0;
-    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
-}
-
-double contrast(Pixel a, Pixel b) {
-  double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 // The prompt's letters against what lies behind them: at least the 4.5 : 1
 // that body text needs to be easy to read.
 TEST_F(NameScreenFrame, PromptsStandOutFromThePanelBehindThem) {
@@ -103,6 +89,24 @@ TEST_F(NameScreenFrame, PromptsStandOutFromThePanelBehindThem) {
                [&](std::size_t i) { best = std::max(best, contrast(shown[i], behind[i])); });
     EXPECT_GE(best, 4.5) << "prompt at y " << prompt->position().y;
   }
+}
+
+// An emptied box shows its placeholder in letters that read on the box.
+TEST_F(NameScreenFrame, AnEmptyBoxShowsItsPlaceholderLegibly) {
+  engine::TextBox* box = all<engine::TextBox>().front();
+  box->set_text("");
+  const std::vector<Pixel> shown = frame();
+  box->set_placeholder("", {0, 0, 0});
+  const std::vector<Pixel> under = frame();
+  int letters = 0;
+  double best = 1;
+  each_pixel(world_box(*box), [&](std::size_t i) {
+    if (shown[i].r == under[i].r && shown[i].g == under[i].g && shown[i].b == under[i].b) return;
+    ++letters;
+    best = std::max(best, contrast(shown[i], under[i]));
+  });
+  EXPECT_GT(letters, 200);
+  EXPECT_GE(best, 4.5);
 }
 
 // The longest name a box takes, in wide letters, shows whole inside the box,

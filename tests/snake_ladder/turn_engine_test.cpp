@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/snake_ladder/match_fixture.h"
 
@@ -25,8 +26,8 @@ TEST_F(SnakeLadderTurn, ExactFinish) {
     bool wins;
   };
   const Case cases[] = {
-      {95, 5, 100, true}, {95, 6, 95, false}, {99, 1, 100, true}, {99, 2, 99, false},
-      {0, 3, 0, false},   {0, 6, 1, false},   {10, 6, 16, false}, {90, 4, 94, false},
+      {95, 5, 100, true}, {95, 6, 95, false}, {99, 1, 100, true}, {99, 2, 99, false}, {0, 3, 0, false},
+      {0, 5, 0, false},   {0, 6, 1, false},   {10, 6, 16, false}, {90, 4, 94, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("from " + std::to_string(c.from) + " roll " + std::to_string(c.roll));
@@ -195,12 +196,35 @@ TEST_F(SnakeLadderTurn, DoubledTokensShiftOnlyAgainstTheLastPlayer) {
     frame_ = 0;
     put_on(m, 1, 10);
     put_on(m, 2, 12);
+    const engine::Vec2 last_at = m.token_sprite[c.players]->position();
     queue_rolls({2});
     tap(kDice1);
     run_until(5);
     EXPECT_EQ(square_of(m, 1), 12);
     engine::Vec2 centre = m.square_marker[12]->position();
     EXPECT_EQ(m.token_sprite[1]->position(), (engine::Vec2{centre.x - 8 * c.shifted, centre.y}));
+    EXPECT_EQ(m.token_sprite[c.players]->position(), last_at) << "the last token is never moved aside";
+  }
+}
+
+// Every snake and every ladder of every layout: a token one square short of
+// its start, rolling one, ends on its other end.
+TEST_F(SnakeLadderTurn, EverySnakeAndLadderOfEveryLayoutIsTaken) {
+  for (int number = 1; number <= snake_ladder::kLayouts; ++number) {
+    const snake_ladder::Layout& l = snake_ladder::layout(number);
+    std::vector<snake_ladder::Jump> jumps(l.snakes.begin(), l.snakes.end());
+    jumps.insert(jumps.end(), l.ladders.begin(), l.ladders.end());
+    for (const snake_ladder::Jump& jump : jumps) {
+      SCOPED_TRACE("layout " + std::to_string(number) + " from " + std::to_string(jump.from));
+      SnakeLadder& m = *start(2, false, 0, static_cast<std::uint32_t>(number - 1));
+      frame_ = 0;
+      put_on(m, 1, jump.from - 1);
+      queue_rolls({1});
+      queue_value(0);
+      tap(kDice1);
+      run_until(6);
+      EXPECT_EQ(square_of(m, 1), jump.to);
+    }
   }
 }
 

@@ -87,8 +87,10 @@ HeadlessRun::HeadlessRun(HeadlessOptions options, std::function<void(const Outpu
       host_(options_.host_missing, options_.host_scale),
       random_(options_.seed),
       device_(options_.language) {
-  store_ = std::make_unique<FileStore>(options_.store_path,
-                                       [](const std::string& warning) { std::cerr << warning << "\n"; });
+  // A file named by mistake (the events file, a photo) is not the run's to move.
+  store_ = std::make_unique<FileStore>(
+      options_.store_path, [](const std::string& warning) { std::cerr << warning << "\n"; },
+      FileStore::Malformed::refuse);
   for (auto& [key, value] : options_.put_ints) store_->set_int(key, value);
   for (auto& [key, value] : options_.put_strings) store_->set_string(key, value);
   if (!options_.put_ints.empty() || !options_.put_strings.empty()) store_->flush();
@@ -168,7 +170,10 @@ void HeadlessRun::deliver_due_events() {
 void HeadlessRun::deliver(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
   using I = engine::InputEvent::Kind;
-  if (e.kind == K::background) return game_entry().enter_background();
+  if (e.kind == K::background) {
+    game_entry().enter_background();
+    return store_->wait_saved();
+  }
   if (e.kind == K::foreground) return game_entry().enter_foreground();
   // Nothing reaches the app while it is in the background.
   if (engine_->director().paused()) return;

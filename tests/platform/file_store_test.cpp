@@ -73,6 +73,7 @@ class FileStoreTest : public ::testing::Test {
     store.set_int("temp", 1);
     store.set_string("PLAYER_1_NAME", "Player 1");
     store.flush();
+    store.wait_saved();
     return read_file(file);
   }
 
@@ -125,6 +126,7 @@ TEST_F(FileStoreTest, IntAndStringOfOneNameAreKeptApart) {
   store.set_int("k", 7);
   store.set_string("k", "seven");
   store.flush();
+  store.wait_saved();
   auto again = open();
   EXPECT_EQ(again.get_int("k"), 7);
   EXPECT_EQ(again.get_string("k"), "seven");
@@ -146,6 +148,7 @@ TEST_F(FileStoreTest, EachFlushReplacesTheWholeFileAndLeavesNoTemp) {
   store.set_int("chack_lock_level", 2);
   store.set_int("temp", 5);
   store.flush();
+  store.wait_saved();
 
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -176,6 +179,7 @@ TEST_F(FileStoreTest, FailedFlushKeepsTheOldFile) {
     WithoutRootPrivileges unprivileged;
     if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
     store.flush();
+    store.wait_saved();
   }
   fs::permissions(folder, fs::perms(0755));
 
@@ -183,6 +187,7 @@ TEST_F(FileStoreTest, FailedFlushKeepsTheOldFile) {
   EXPECT_EQ(warnings.size(), 1u);
   EXPECT_EQ(store.get_int("temp"), 2);
   store.flush();
+  store.wait_saved();
   EXPECT_EQ(open().get_int("temp"), 2) << "a later flush saves what the failed one could not";
 }
 
@@ -232,6 +237,7 @@ TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCorruptFile) {
 
   store.set_int("temp", 1);
   store.flush();
+  store.wait_saved();
   EXPECT_EQ(open().get_int("temp"), 1);
 }
 
@@ -283,6 +289,7 @@ TEST_F(FileStoreTest, ALinkedStoreIsSavedThroughTheLink) {
   EXPECT_EQ(store.get_int("temp"), 1);
   store.set_int("temp", 7);
   store.flush();
+  store.wait_saved();
 
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
   EXPECT_EQ(fs::read_symlink(file), "real/store.txt");

@@ -1,8 +1,5 @@
 #include "platform/common/file_store.h"
 
-#include "platform/common/store_text.h"
-#include "platform/common/store_writer.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,6 +14,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/common/store_text.h"
+#include "platform/common/store_writer.h"
 
 namespace platform {
 namespace {
@@ -136,9 +136,7 @@ std::string FileStore::get_string(const std::string& key) const {
 
 void FileStore::set_int(const std::string& key, int value) { ints_[key] = value; }
 
-void FileStore::set_string(const std::string& key, const std::string& value) {
-  strings_[key] = value;
-}
+void FileStore::set_string(const std::string& key, const std::string& value) { strings_[key] = value; }
 
 void FileStore::flush() {
   if (writer_) writer_->save(store_text({ints_, strings_}));
@@ -152,10 +150,13 @@ void FileStore::load() {
   std::string text;
   std::string error;
   switch (read_whole_file(path_, text, error)) {
-    case ReadResult::absent: return;
+    case ReadResult::absent:
+      return;
     // Only content that was read and found wrong is the store's to move.
-    case ReadResult::failed: return refuse("cannot be read (" + error + ")");
-    case ReadResult::ok: break;
+    case ReadResult::failed:
+      return refuse("cannot be read (" + error + ")");
+    case ReadResult::ok:
+      break;
   }
   auto contents = text.size() > kLargestStore ? std::nullopt : parse_store_text(text);
   if (!contents) {

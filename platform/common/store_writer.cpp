@@ -68,7 +68,7 @@ std::string sync_folder(const std::string& file) {
 // A temp removed by a start between its creation and its lock is not used.
 int locked_temp(const std::string& target, std::string& temp, std::string& error) {
   for (int attempt = 0; attempt < kTempTries; ++attempt) {
-    temp = (folder_of(target) / (temp_prefix(target) + std::string(kTempTemplate))).string();
+    temp = temp_pattern_beside(target);
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
       error = "cannot create " + temp + ": " + last_error();
@@ -84,7 +84,8 @@ int locked_temp(const std::string& target, std::string& temp, std::string& error
 
 // Writes `text` to a locked temp file and syncs it; the temp's descriptor
 // (still locked) or -1 with the reason.
-int write_synced_temp(const std::string& target, std::string_view text, std::string& temp, std::string& error) {
+int write_synced_temp(const std::string& target, std::string_view text, std::string& temp,
+                      std::string& error) {
   const int fd = locked_temp(target, temp, error);
   if (fd < 0) return -1;
   if (::fchmod(fd, 0644) != 0) {
@@ -105,6 +106,10 @@ bool is_temp_name(const std::string& name, const std::string& prefix) {
 }
 
 }  // namespace
+
+std::string temp_pattern_beside(const std::string& target) {
+  return (folder_of(target) / (temp_prefix(target) + std::string(kTempTemplate))).string();
+}
 
 std::string replace_file_synced(const std::string& target, std::string_view text) {
   std::string temp, error;

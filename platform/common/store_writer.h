@@ -17,6 +17,10 @@ namespace platform {
 // wrong; on failure the old file stays as it was and no temp is left.
 std::string replace_file_synced(const std::string& target, std::string_view text);
 
+// A mkstemp pattern for a temp file beside `target`: "<name>.tmp.XXXXXX",
+// the name cut short where the whole would pass the file system's longest.
+std::string temp_pattern_beside(const std::string& target);
+
 // Removes the temp files that writers of `target` left when they died
 // mid-save; a temp whose writer still holds it is left alone.
 void remove_abandoned_temps(const std::string& target);

@@ -50,11 +50,19 @@ TEST_F(HeadlessRefusal, OutOfRangeTimesFoldersAndUnbuiltScreensExitTwoWithAMessa
   fs::create_directory(folder / "events");
   const std::string events_folder = (folder / "events").string();
   const std::string shot = (folder / "shot.png").string();
+  const std::string long_line = (folder / "long_line").string();
+  std::ofstream(long_line) << "# " << std::string(5000, 'x') << "\n";
   const std::pair<std::string, const char*> cases[] = {
       {"--seconds 1e300", "from 0 to 1000000000"},
       {"--seconds 3e17", "from 0 to 1000000000"},
       {"--shot 1e300:" + shot, "from 0 to 1000000000"},
       {"--events " + events_folder, "cannot read events file"},
+      {"--events /dev/zero", "events file '/dev/zero' is larger than 1 MiB"},
+      {"--events " + long_line, "line 1: longer than 4096 bytes"},
+      {"--start \"$(printf '\\033[31mRED')\"", "unknown screen class '\\x1b[31mRED'"},
+      {"--lang \"$(printf '\\033[')\"", "bad value '\\x1b[' for --lang"},
+      {"--set scale_view=inf", "cannot set global 'scale_view' to 'inf'"},
+      {"--shot 1:" + (folder / "no/such/folder.png").string(), "cannot write shot"},
       {"--lang \xc3\xa9", "two ASCII letters"},
       {"--lang e1", "two ASCII letters"},
       {"--start SnakeLadder --set MAX_PLAYER=5 --seconds 3", "screen 'SnakeLadder' could not be built"},
@@ -65,7 +73,8 @@ TEST_F(HeadlessRefusal, OutOfRangeTimesFoldersAndUnbuiltScreensExitTwoWithAMessa
     EXPECT_NE(r.err.find(message), std::string::npos) << args << ": " << r.err;
   }
   EXPECT_FALSE(fs::exists(shot));
-  EXPECT_EQ(run_for_stderr("--headless --seconds 1000000000 --shot 0:" + shot + " --lang Fr --seconds 1").code, 0);
+  EXPECT_EQ(
+      run_for_stderr("--headless --seconds 1000000000 --shot 0:" + shot + " --lang Fr --seconds 1").code, 0);
 }
 
 TEST_F(HeadlessRefusal, AFolderGivenAsTheStoreIsLeftAsItIs) {

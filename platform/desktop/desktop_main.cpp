@@ -209,6 +209,8 @@ class Session {
       window_.show(frames);
       std::fflush(stdout);
       if (host_.take_exit_request()) {
+        // A stop signal ends the game at once while the box is up.
+        store_.wait_saved();
         if (ask_to_quit(window_.window)) return;
         last = next = Clock::now();
       }
@@ -246,6 +248,8 @@ class Session {
       case SDL_WINDOWEVENT_MINIMIZED:
         if (!in_background_) game.enter_background();
         in_background_ = true;
+        // A game in the background may be ended without a word.
+        store_.wait_saved();
         return;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:

@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "engine/picture_catalogue.h"
+#include "platform/common/app_folder.h"
 #include "platform/common/file_store.h"
 #include "platform/common/game_entry.h"
 #include "platform/common/seeded_random.h"
@@ -288,6 +289,10 @@ int desktop_main(const std::vector<std::string>& args) {
   std::string error;
   if (!parse_desktop_options(args, options, error)) {
     std::cerr << "quenmarrow: " << error << "\n" << kDesktopUsage;
+    return 2;
+  }
+  if (const std::string problem = asset_variable_problem(); !problem.empty()) {
+    std::cerr << "quenmarrow: " << problem << "\n";
     return 2;
   }
   if (options.probe_url) game_entry().set_probe_url(*options.probe_url);

@@ -56,7 +56,8 @@ bool picture_file_fits(const std::string& path, engine::Size expected, std::stri
   const std::uint32_t height = big_endian(&header[20]);
   if (width > allowed_side(expected.width) || height > allowed_side(expected.height)) {
     why = "claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels, far more than its " +
-          std::to_string(static_cast<int>(expected.width)) + " x " + std::to_string(static_cast<int>(expected.height));
+          std::to_string(static_cast<int>(expected.width)) + " x " +
+          std::to_string(static_cast<int>(expected.height));
     return false;
   }
   if (!chunks_reach_the_end(in)) {

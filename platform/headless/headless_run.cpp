@@ -9,6 +9,7 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/common/app_folder.h"
 #include "platform/common/game_entry.h"
 #include "platform/common/option_parser.h"
 
@@ -223,6 +224,10 @@ int headless_main(const std::vector<std::string>& args) {
   std::string error;
   if (!parse_headless_options(args, options, error)) {
     std::cerr << "quenmarrow: " << error << "\n" << kHeadlessUsage;
+    return 2;
+  }
+  if (const std::string problem = asset_variable_problem(); !problem.empty()) {
+    std::cerr << "quenmarrow: " << shown_escaped(problem) << "\n";
     return 2;
   }
   std::vector<ScriptEvent> events;

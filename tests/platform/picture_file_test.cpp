@@ -97,7 +97,8 @@ TEST(PictureFile, EveryGeneratedPictureFitsItsTableSize) {
     const auto size = art::picture_size(name);
     ASSERT_TRUE(size);
     std::string why;
-    EXPECT_TRUE(platform::picture_file_fits(file.string(), {size->width, size->height}, why)) << name << " " << why;
+    EXPECT_TRUE(platform::picture_file_fits(file.string(), {size->width, size->height}, why))
+        << name << " " << why;
     ++checked;
   }
   EXPECT_GT(checked, 1000);

@@ -3,7 +3,8 @@
 # (the rate-us tap, Snake and Ladder's chooser, the name screen, the board,
 # back to the hub), tracing every fsync and every frame's pacing sleep, and
 # prints each fsync (thread, how long) beside the longest gap between shown
-# frames around it, then the longest gaps of the road.
+# frames around it, then the longest gaps of the road. QM_FSYNC_DELAY_MS
+# makes every fsync of the game that much slower, as on a busy disk.
 # Usage: xvfb-run -a -s '-screen 0 1024x1280x24' scripts/window-road-saves.sh [BINARY]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,9 @@ folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 export XDG_DATA_HOME="$folder" SDL_AUDIODRIVER=dummy
 
-strace -f -tt -T -e trace=fsync,clock_nanosleep -o "$folder/trace" \
+slow=()
+[ -n "${QM_FSYNC_DELAY_MS:-}" ] && slow=(-e "inject=fsync:delay_exit=$((QM_FSYNC_DELAY_MS * 1000))")
+strace -f -tt -T -e trace=fsync,clock_nanosleep "${slow[@]}" -o "$folder/trace" \
   "$binary" --probe-url http://127.0.0.1:9/ >/dev/null 2>&1 &
 tracer=$!
 window="$(xdotool search --sync --name '^Quenmarrow$' | head -1)"

@@ -1,6 +1,7 @@
 #include "app/globals.h"
 
 #include <charconv>
+#include <cmath>
 #include <variant>
 
 int MAX_PLAYER = 4;
@@ -39,6 +40,13 @@ bool parse(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, out);
   return ec == std::errc() && ptr == end;
+}
+
+// A scale must be a real number, as the host's scale is (--host-scale).
+bool parse(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 bool parse(const std::string& text, bool& out) {

@@ -1,50 +1,19 @@
-// The store file as a player's disk may hold it. A file the store accepts
-// must save back to a file that loads and saves to the very same bytes.
-#include <unistd.h>
-
+// The store file as a player's disk may hold it. A text the store accepts
+// must save back to a text that parses and saves to the very same bytes.
+// Parsed in memory: nothing touches the disk, so nothing is left behind.
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <string>
+#include <string_view>
 
-#include "platform/common/file_store.h"
-
-namespace {
-
-const std::string& store_path() {
-  static const std::string path = [] {
-    std::string folder = "/tmp/qm-fuzz-store-XXXXXX";
-    if (!::mkdtemp(folder.data())) std::abort();
-    return folder + "/store.txt";
-  }();
-  return path;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-// Loads the file and saves it again; false when loading warned.
-bool load_and_save() {
-  bool warned = false;
-  platform::FileStore store(store_path(), [&](const std::string&) { warned = true; });
-  if (warned) return false;
-  store.set_int("fuzz", 1);
-  store.flush();
-  return true;
-}
-
-}  // namespace
+#include "platform/common/store_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::ofstream(store_path(), std::ios::binary | std::ios::trunc)
-      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  if (!load_and_save()) return 0;
-  const std::string saved = read_file(store_path());
-  if (!load_and_save() || read_file(store_path()) != saved) std::abort();
+  const auto contents = platform::parse_store_text({reinterpret_cast<const char*>(data), size});
+  if (!contents) return 0;
+  const std::string saved = platform::store_text(*contents);
+  const auto again = platform::parse_store_text(saved);
+  if (!again || platform::store_text(*again) != saved || again->ints != contents->ints ||
+      again->strings != contents->strings)
+    std::abort();
   return 0;
 }

@@ -8,7 +8,7 @@ packages=(
   libcurl4-openssl-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-core fonts-noto-cjk espeak-ng xvfb xauth
-  libtinyxml2-dev xdotool xfonts-base clang libclang-rt-14-dev
+  libtinyxml2-dev xdotool x11-utils xfonts-base clang libclang-rt-14-dev
 )
 
 missing=()

@@ -17,6 +17,10 @@ bool parse_number(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// Outside text as a message may show it: control bytes as "\xHH", so that
+// none can move the cursor or recolour the terminal.
+std::string shown_escaped(const std::string& text);
+
 // "KEY<sep>VALUE" with a non-empty key.
 bool split_pair(const std::string& text, char sep, std::string& key, std::string& value);
 
@@ -42,16 +46,16 @@ bool parse_options(const std::vector<std::string>& args, const OptionTable<Optio
     }
     auto it = table.with_value.find(flag);
     if (it == table.with_value.end()) {
-      error = "unknown option '" + flag + "'";
+      error = "unknown option '" + shown_escaped(flag) + "'";
       return false;
     }
     if (i + 1 >= args.size()) {
-      error = "option '" + flag + "' needs a value";
+      error = "option '" + shown_escaped(flag) + "' needs a value";
       return false;
     }
     const std::string& value = args[++i];
     if (!it->second(value, options)) {
-      error = "bad value '" + value + "' for " + flag;
+      error = "bad value '" + shown_escaped(value) + "' for " + flag;
       if (auto hint = table.expects.find(flag); hint != table.expects.end()) error += ": " + hint->second;
       return false;
     }

@@ -11,6 +11,7 @@
 
 #include "engine/engine.h"
 #include "engine/picture_catalogue.h"
+#include "platform/common/app_folder.h"
 #include "platform/common/file_store.h"
 #include "platform/common/game_entry.h"
 #include "platform/common/seeded_random.h"
@@ -157,6 +158,8 @@ class Session {
       window_.show(frames);
       std::fflush(stdout);
       if (host_.take_exit_request()) {
+        // Saves reach the disk first: a stop signal ends the game at once while the box is up.
+        store_.wait_saved();
         if (ask_to_quit(window_.window())) return;
         last = next = Clock::now();
       }
@@ -194,6 +197,8 @@ class Session {
       case SDL_WINDOWEVENT_MINIMIZED:
         if (!in_background_) game.enter_background();
         in_background_ = true;
+        // A game in the background may be ended without a word.
+        store_.wait_saved();
         return;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_SHOWN:
@@ -232,6 +237,10 @@ int desktop_main(const std::vector<std::string>& args) {
   std::string error;
   if (!parse_desktop_options(args, options, error)) {
     std::cerr << "quenmarrow: " << error << "\n" << kDesktopUsage;
+    return 2;
+  }
+  if (const std::string problem = asset_variable_problem(); !problem.empty()) {
+    std::cerr << "quenmarrow: " << problem << "\n";
     return 2;
   }
   if (options.probe_url) game_entry().set_probe_url(*options.probe_url);

@@ -8,13 +8,10 @@
 #include <iostream>
 
 #include "engine/layer.h"
+#include "platform/desktop/picture_writer.h"
 #include "platform/desktop/sdl_libraries.h"
 
 namespace platform {
-
-namespace {
-constexpr int kJpegQuality = 90;
-}
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) {
   if (!start_picture_and_font_libraries(error_)) return;
@@ -65,11 +62,10 @@ bool save_surface(SDL_Surface* surface, const std::string& path, engine::ImageFo
       for (int x = 0; x < copy->w; ++x) reinterpret_cast<Uint32*>(row)[x] |= copy->format->Amask;
     SDL_UnlockSurface(copy);
   }
-  const int failed = format == engine::ImageFormat::png ? IMG_SavePNG(copy, path.c_str())
-                                                        : IMG_SaveJPG(copy, path.c_str(), kJpegQuality);
+  error = write_picture_file(
+      copy, path, format == engine::ImageFormat::png ? PictureEncoding::png : PictureEncoding::jpeg);
   SDL_FreeSurface(copy);
-  if (failed) error = IMG_GetError();
-  return !failed;
+  return error.empty();
 }
 
 namespace {

@@ -23,6 +23,19 @@ std::uint32_t big_endian(const unsigned char* bytes) {
 
 double allowed_side(float expected) { return std::max(kSmallestAllowedSide, kMostTimesLarger * expected); }
 
+// Walks the chunks from the first one to IEND without reading their data:
+// a file cut short fails here instead of in the decoder, whose library
+// prints lines of its own.
+bool chunks_reach_the_end(std::ifstream& in) {
+  in.seekg(kPngSignature.size());
+  std::array<unsigned char, 8> chunk{};
+  while (in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
+    if (std::string(chunk.begin() + 4, chunk.end()) == "IEND") return true;
+    in.seekg(std::streamoff{big_endian(chunk.data())} + 4, std::ios::cur);
+  }
+  return false;
+}
+
 }  // namespace
 
 bool picture_file_fits(const std::string& path, engine::Size expected, std::string& why) {
@@ -43,7 +56,12 @@ bool picture_file_fits(const std::string& path, engine::Size expected, std::stri
   const std::uint32_t height = big_endian(&header[20]);
   if (width > allowed_side(expected.width) || height > allowed_side(expected.height)) {
     why = "claims " + std::to_string(width) + " x " + std::to_string(height) + " pixels, far more than its " +
-          std::to_string(static_cast<int>(expected.width)) + " x " + std::to_string(static_cast<int>(expected.height));
+          std::to_string(static_cast<int>(expected.width)) + " x " +
+          std::to_string(static_cast<int>(expected.height));
+    return false;
+  }
+  if (!chunks_reach_the_end(in)) {
+    why = "is cut short";
     return false;
   }
   return true;

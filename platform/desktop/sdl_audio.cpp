@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/assets.h"
 #include "platform/desktop/quiet_sound_library.h"
@@ -21,7 +22,7 @@ int mixer_volume(float volume) {
 
 }  // namespace
 
-SdlAudio::SdlAudio() {
+SdlAudio::SdlAudio(std::ostream& notes) : notes_(notes) {
   silence_sound_library_messages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = SDL_GetError();
@@ -52,6 +53,7 @@ Mix_Chunk* SdlAudio::effect(const std::string& file) {
   // A missing file is remembered too, so it is not looked for again.
   Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(engine::asset_path(file).c_str(), "rb"), 1);
   effects_[file] = chunk;
+  if (!chunk) tell_unplayable(file);
   return chunk;
 }
 
@@ -89,7 +91,21 @@ void SdlAudio::play_music(const std::string& file, bool loop) {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = Mix_LoadMUS_RW(SDL_RWFromFile(engine::asset_path(file).c_str(), "rb"), 1);
-  if (music_) Mix_PlayMusic(music_, loop ? -1 : 1);
+  if (music_)
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+  else
+    tell_unplayable(file);
+}
+
+// A missing file is the game's way of playing nothing; one that is there
+// but will not play is a broken install, worth one line.
+void SdlAudio::tell_unplayable(const std::string& file) {
+  namespace fs = std::filesystem;
+  const fs::path path = engine::asset_path(file);
+  std::error_code failed;
+  if (!fs::exists(path, failed) || !told_.insert(file).second) return;
+  const std::string why = fs::is_directory(path, failed) ? "it is a folder" : Mix_GetError();
+  notes_ << "quenmarrow: cannot play sound '" << path.string() << "': " << why << std::endl;
 }
 
 void SdlAudio::pause_music() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,12 @@ namespace platform {
 
 // Sound through SDL_mixer, files from the asset folder (their content, not
 // their name, tells the format). Without an audio device, or for a file
-// that is missing or unreadable, nothing plays. Pitch is not supported and
+// that is missing or unreadable, nothing plays; a file that is there but
+// cannot be played (empty, broken, a folder) is told once on `notes`. Pitch is not supported and
 // is ignored; every effect the game plays has pitch 1.
 class SdlAudio final : public engine::Audio {
  public:
-  SdlAudio();
+  explicit SdlAudio(std::ostream& notes = std::cerr);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -37,7 +40,10 @@ class SdlAudio final : public engine::Audio {
  private:
   Mix_Chunk* effect(const std::string& file);
   void apply_channel_volume(int channel);
+  void tell_unplayable(const std::string& file);
 
+  std::ostream& notes_;
+  std::set<std::string> told_;
   bool open_ = false;
   std::string error_;
   std::map<std::string, Mix_Chunk*> effects_;

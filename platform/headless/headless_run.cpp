@@ -9,7 +9,9 @@
 #include <iostream>
 #include <thread>
 
+#include "platform/common/app_folder.h"
 #include "platform/common/game_entry.h"
+#include "platform/common/option_parser.h"
 
 namespace platform {
 
@@ -33,7 +35,8 @@ bool check_shots(const HeadlessOptions& options, std::string& error) {
   for (const ShotRequest& shot : options.shots) {
     if (shot.time >= 0 && frame_at(shot.time) <= last) continue;
     char text[160];
-    std::snprintf(text, sizeof text, "shot at %g s is outside the run (0 to %g s)", shot.time, options.seconds);
+    std::snprintf(text, sizeof text, "shot at %g s is outside the run (0 to %g s)", shot.time,
+                  options.seconds);
     error = text;
     return false;
   }
@@ -50,20 +53,6 @@ std::string unbuilt_screen(const engine::Director& director) {
   const engine::Scene* scene = director.running_scene();
   if (!scene || !scene->children().empty()) return {};
   return "screen '" + scene->screen_class() + "' could not be built";
-}
-
-bool read_events(const std::string& file, std::vector<ScriptEvent>& events, std::string& error) {
-  std::error_code ignored;
-  std::ifstream in(file);
-  if (!in || std::filesystem::is_directory(file, ignored)) {
-    error = "cannot read events file '" + file + "'";
-    return false;
-  }
-  if (!parse_script(in, events, error)) {
-    error = file + ": " + error;
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -87,8 +76,10 @@ HeadlessRun::HeadlessRun(HeadlessOptions options, std::function<void(const Outpu
       host_(options_.host_missing, options_.host_scale),
       random_(options_.seed),
       device_(options_.language) {
-  store_ = std::make_unique<FileStore>(options_.store_path,
-                                       [](const std::string& warning) { std::cerr << warning << "\n"; });
+  // A file named by mistake (the events file, a photo) is not the run's to move.
+  store_ = std::make_unique<FileStore>(
+      options_.store_path, [](const std::string& warning) { std::cerr << shown_escaped(warning) << "\n"; },
+      FileStore::Malformed::refuse);
   for (auto& [key, value] : options_.put_ints) store_->set_int(key, value);
   for (auto& [key, value] : options_.put_strings) store_->set_string(key, value);
   if (!options_.put_ints.empty() || !options_.put_strings.empty()) store_->flush();
@@ -128,14 +119,14 @@ bool HeadlessRun::launch(std::string& error) {
   game.reset_settings();
   for (auto& [name, value] : options_.globals) {
     if (!game.set_setting(name, value)) {
-      error = "cannot set global '" + name + "' to '" + value + "'";
+      error = "cannot set global '" + shown_escaped(name) + "' to '" + shown_escaped(value) + "'";
       return false;
     }
   }
   if (!options_.start_class.empty()) {
     auto classes = game.screen_classes();
     if (std::find(classes.begin(), classes.end(), options_.start_class) == classes.end()) {
-      error = "unknown screen class '" + options_.start_class + "'";
+      error = "unknown screen class '" + shown_escaped(options_.start_class) + "'";
       return false;
     }
   }
@@ -162,13 +153,17 @@ void HeadlessRun::step() {
 }
 
 void HeadlessRun::deliver_due_events() {
-  while (next_event_ < events_.size() && events_[next_event_].time <= time() + 1e-9) deliver(events_[next_event_++]);
+  while (next_event_ < events_.size() && events_[next_event_].time <= time() + 1e-9)
+    deliver(events_[next_event_++]);
 }
 
 void HeadlessRun::deliver(const ScriptEvent& e) {
   using K = ScriptEvent::Kind;
   using I = engine::InputEvent::Kind;
-  if (e.kind == K::background) return game_entry().enter_background();
+  if (e.kind == K::background) {
+    game_entry().enter_background();
+    return store_->wait_saved();
+  }
   if (e.kind == K::foreground) return game_entry().enter_foreground();
   // Nothing reaches the app while it is in the background.
   if (engine_->director().paused()) return;
@@ -186,14 +181,30 @@ void HeadlessRun::deliver(const ScriptEvent& e) {
     events.queue(ie);
   };
   switch (e.kind) {
-    case K::tap: touch(I::touch_began, e.at), touch(I::touch_ended, e.at); break;
-    case K::down: touch(I::touch_began, e.at); break;
-    case K::move: touch(I::touch_moved, e.at); break;
-    case K::up: touch(I::touch_ended, e.at); break;
-    case K::cancel: touch(I::touch_cancelled, last_touch_); break;
-    case K::back: key(engine::KeyCode::back); break;
-    case K::key: key(engine::key_from_name(e.text)); break;
-    case K::enter: key(engine::KeyCode::enter); break;
+    case K::tap:
+      touch(I::touch_began, e.at), touch(I::touch_ended, e.at);
+      break;
+    case K::down:
+      touch(I::touch_began, e.at);
+      break;
+    case K::move:
+      touch(I::touch_moved, e.at);
+      break;
+    case K::up:
+      touch(I::touch_ended, e.at);
+      break;
+    case K::cancel:
+      touch(I::touch_cancelled, last_touch_);
+      break;
+    case K::back:
+      key(engine::KeyCode::back);
+      break;
+    case K::key:
+      key(engine::key_from_name(e.text));
+      break;
+    case K::enter:
+      key(engine::KeyCode::enter);
+      break;
     case K::text: {
       engine::InputEvent ie;
       ie.kind = I::text;
@@ -202,7 +213,8 @@ void HeadlessRun::deliver(const ScriptEvent& e) {
       break;
     }
     case K::background:
-    case K::foreground: break;
+    case K::foreground:
+      break;
   }
   if (e.kind == K::tap || e.kind == K::down || e.kind == K::move || e.kind == K::up) last_touch_ = e.at;
 }
@@ -214,8 +226,12 @@ int headless_main(const std::vector<std::string>& args) {
     std::cerr << "quenmarrow: " << error << "\n" << kHeadlessUsage;
     return 2;
   }
+  if (const std::string problem = asset_variable_problem(); !problem.empty()) {
+    std::cerr << "quenmarrow: " << shown_escaped(problem) << "\n";
+    return 2;
+  }
   std::vector<ScriptEvent> events;
-  if ((!options.events_file.empty() && !read_events(options.events_file, events, error)) ||
+  if ((!options.events_file.empty() && !read_script_file(options.events_file, events, error)) ||
       !check_shots(options, error)) {
     std::cerr << "quenmarrow: " << error << "\n";
     return 2;
@@ -236,7 +252,7 @@ int headless_main(const std::vector<std::string>& args) {
     for (const ShotRequest& shot : options.shots) {
       if (frame_at(shot.time) != r.frame()) continue;
       if (write_shot(r.engine().director(), shot.file, error)) continue;
-      std::cerr << "quenmarrow: cannot write shot '" << shot.file << "': " << error << "\n";
+      std::cerr << "quenmarrow: cannot write shot '" << shown_escaped(shot.file) << "': " << error << "\n";
       shots_written = false;
     }
     // The real network answers in real time: keep app time with the clock,
@@ -253,7 +269,7 @@ int headless_main(const std::vector<std::string>& args) {
     std::cerr << "quenmarrow: " << unbuilt << "\n";
     return 2;
   }
-  return shots_written ? 0 : 1;
+  return shots_written ? 0 : 2;
 }
 
 }  // namespace platform

@@ -4,7 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+
+#include "platform/common/option_parser.h"
 
 namespace platform {
 
@@ -20,33 +24,22 @@ struct Verb {
 };
 
 constexpr Verb kVerbs[] = {
-    {"tap", Kind::tap, true, false},       {"down", Kind::down, true, false},
-    {"move", Kind::move, true, false},     {"up", Kind::up, true, false},
-    {"cancel", Kind::cancel, false, false}, {"back", Kind::back, false, false},
-    {"key", Kind::key, false, true},       {"text", Kind::text, false, true},
-    {"enter", Kind::enter, false, false},  {"background", Kind::background, false, false},
+    {"tap", Kind::tap, true, false},
+    {"down", Kind::down, true, false},
+    {"move", Kind::move, true, false},
+    {"up", Kind::up, true, false},
+    {"cancel", Kind::cancel, false, false},
+    {"back", Kind::back, false, false},
+    {"key", Kind::key, false, true},
+    {"text", Kind::text, false, true},
+    {"enter", Kind::enter, false, false},
+    {"background", Kind::background, false, false},
     {"foreground", Kind::foreground, false, false},
 };
 
 std::string trim_left(std::string s) {
   s.erase(0, std::min(s.find_first_not_of(" \t"), s.size()));
   return s;
-}
-
-// A script's bytes as a message may show them: control bytes escaped.
-std::string shown(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7f) {
-      out += c;
-      continue;
-    }
-    char escaped[8];
-    std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-    out += escaped;
-  }
-  return out;
 }
 
 // The whole token must be the number: "0x1" is no time.
@@ -60,10 +53,12 @@ bool parse_line(const std::string& line, ScriptEvent& e, std::string& why) {
   std::istringstream in(line);
   std::string time, verb;
   in >> time;
-  if (!parse_time(time, e.time)) return why = "expected a time in seconds, not '" + shown(time) + "'", false;
+  if (!parse_time(time, e.time))
+    return why = "expected a time in seconds, not '" + shown_escaped(time) + "'", false;
   if (!(in >> verb)) return why = "expected an event after the time", false;
-  const Verb* v = std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return verb == x.name; });
-  if (v == std::end(kVerbs)) return why = "unknown event '" + shown(verb) + "'", false;
+  const Verb* v =
+      std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& x) { return verb == x.name; });
+  if (v == std::end(kVerbs)) return why = "unknown event '" + shown_escaped(verb) + "'", false;
   e.kind = v->kind;
   if (v->point && !(in >> e.at.x >> e.at.y)) return why = "expected X Y after '" + verb + "'", false;
   if (v->rest) {
@@ -74,7 +69,7 @@ bool parse_line(const std::string& line, ScriptEvent& e, std::string& why) {
     return true;
   }
   std::string extra;
-  if (in >> extra) return why = "unexpected '" + shown(extra) + "'", false;
+  if (in >> extra) return why = "unexpected '" + shown_escaped(extra) + "'", false;
   return true;
 }
 
@@ -83,6 +78,11 @@ bool parse_line(const std::string& line, ScriptEvent& e, std::string& why) {
 bool parse_script(std::istream& in, std::vector<ScriptEvent>& events, std::string& error) {
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
+    if (line.size() > kLongestScriptLine) {
+      error =
+          "line " + std::to_string(number) + ": longer than " + std::to_string(kLongestScriptLine) + " bytes";
+      return false;
+    }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string body = trim_left(line);
     if (body.empty() || body[0] == '#') continue;
@@ -96,6 +96,30 @@ bool parse_script(std::istream& in, std::vector<ScriptEvent>& events, std::strin
   }
   std::stable_sort(events.begin(), events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.time < b.time; });
+  return true;
+}
+
+bool read_script_file(const std::string& path, std::vector<ScriptEvent>& events, std::string& error) {
+  std::error_code ignored;
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path, ignored)) {
+    error = "cannot read events file '" + shown_escaped(path) + "'";
+    return false;
+  }
+  // Read no further than the bound: the file may be a device that never ends.
+  std::string text(kLargestScript + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLargestScript) {
+    error = "events file '" + shown_escaped(path) + "' is larger than " +
+            std::to_string(kLargestScript >> 20) + " MiB";
+    return false;
+  }
+  std::istringstream lines(text);
+  if (!parse_script(lines, events, error)) {
+    error = shown_escaped(path) + ": " + error;
+    return false;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
@@ -20,8 +21,17 @@ struct ScriptEvent {
   std::string text;
 };
 
+// A script a person or a test writes is far smaller than either.
+constexpr std::size_t kLargestScript = 1 << 20;
+constexpr std::size_t kLongestScriptLine = 4096;
+
 // Parses a whole script; on a bad line returns false with "line N: why".
-// Blank lines and lines starting with '#' are skipped.
+// Blank lines and lines starting with '#' are skipped; a line longer than
+// kLongestScriptLine is refused.
 bool parse_script(std::istream& in, std::vector<ScriptEvent>& events, std::string& error);
+
+// Reads and parses the script file `path`; one that cannot be read, is a
+// folder or is larger than kLargestScript is refused with a message.
+bool read_script_file(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
 
 }  // namespace platform

@@ -1,14 +1,20 @@
 #include "platform/common/file_store.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -27,6 +33,49 @@ std::string read_file(const fs::path& path) {
 
 void write_file(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+void make_socket(const fs::path& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+  EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ::close(fd);
+}
+
+// Frees a store that waits in opening a FIFO (by opening its other end), so
+// that a store that waits fails the test instead of hanging it.
+class FifoWatchdog {
+ public:
+  explicit FifoWatchdog(fs::path fifo)
+      : watcher_([this, fifo = std::move(fifo)] {
+          if (done_.get_future().wait_for(std::chrono::seconds(3)) == std::future_status::ready) return;
+          waited_ = true;
+          const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+          if (fd >= 0) ::close(fd);
+        }) {}
+  // True if the store had to be freed.
+  bool waited() {
+    if (watcher_.joinable()) {
+      done_.set_value();
+      watcher_.join();
+    }
+    return waited_;
+  }
+  ~FifoWatchdog() { waited(); }
+
+ private:
+  std::promise<void> done_;
+  std::atomic<bool> waited_{false};
+  std::thread watcher_;
+};
+
+std::vector<std::string> names_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // Root ignores folder permissions; drop to an ordinary user for the scope so
@@ -63,8 +112,7 @@ class FileStoreTest : public ::testing::Test {
   }
 
   platform::FileStore open() {
-    return platform::FileStore(file.string(),
-                               [this](const std::string& line) { warnings.push_back(line); });
+    return platform::FileStore(file.string(), [this](const std::string& line) { warnings.push_back(line); });
   }
 
   // A store file holding temp=1 and a name, as a flush left it.
@@ -73,6 +121,7 @@ class FileStoreTest : public ::testing::Test {
     store.set_int("temp", 1);
     store.set_string("PLAYER_1_NAME", "Player 1");
     store.flush();
+    store.wait_saved();
     return read_file(file);
   }
 
@@ -125,6 +174,7 @@ TEST_F(FileStoreTest, IntAndStringOfOneNameAreKeptApart) {
   store.set_int("k", 7);
   store.set_string("k", "seven");
   store.flush();
+  store.wait_saved();
   auto again = open();
   EXPECT_EQ(again.get_int("k"), 7);
   EXPECT_EQ(again.get_string("k"), "seven");
@@ -146,6 +196,7 @@ TEST_F(FileStoreTest, EachFlushReplacesTheWholeFileAndLeavesNoTemp) {
   store.set_int("chack_lock_level", 2);
   store.set_int("temp", 5);
   store.flush();
+  store.wait_saved();
 
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
@@ -176,6 +227,7 @@ TEST_F(FileStoreTest, FailedFlushKeepsTheOldFile) {
     WithoutRootPrivileges unprivileged;
     if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
     store.flush();
+    store.wait_saved();
   }
   fs::permissions(folder, fs::perms(0755));
 
@@ -183,6 +235,7 @@ TEST_F(FileStoreTest, FailedFlushKeepsTheOldFile) {
   EXPECT_EQ(warnings.size(), 1u);
   EXPECT_EQ(store.get_int("temp"), 2);
   store.flush();
+  store.wait_saved();
   EXPECT_EQ(open().get_int("temp"), 2) << "a later flush saves what the failed one could not";
 }
 
@@ -232,6 +285,7 @@ TEST_F(FileStoreTest, SettingAsideNeverReplacesAnEarlierCorruptFile) {
 
   store.set_int("temp", 1);
   store.flush();
+  store.wait_saved();
   EXPECT_EQ(open().get_int("temp"), 1);
 }
 
@@ -244,7 +298,16 @@ TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
   };
   const Case cases[] = {
       {"a folder", [](const fs::path& f) { fs::create_directory(f), write_file(f / "mine", "keep"); }},
-      {"no read permission", [](const fs::path& f) { write_file(f, "qm-store 1\nend 0\n"), fs::permissions(f, fs::perms(0200)); }},
+      {"no read permission",
+       [](const fs::path& f) { write_file(f, "qm-store 1\nend 0\n"), fs::permissions(f, fs::perms(0200)); }},
+      // Opening either of these the ordinary way would wait for ever.
+      {"a FIFO",
+       [](const fs::path& f) {
+         ASSERT_EQ(::mkfifo(f.c_str(), 0666), 0);
+         ::chmod(f.c_str(), 0666);
+       }},
+      {"a socket", [](const fs::path& f) { make_socket(f); }},
+      {"a device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }},
   };
   // A folder the unprivileged user may write in, so setting aside could.
   fs::permissions(folder, fs::perms::all);
@@ -257,7 +320,9 @@ TEST_F(FileStoreTest, AFileThatCannotBeReadIsLeftAloneAndNothingIsSaved) {
     {
       WithoutRootPrivileges unprivileged;
       if (!unprivileged.ok()) GTEST_SKIP() << "cannot drop root privileges";
+      FifoWatchdog watchdog(file);
       auto store = open();
+      EXPECT_FALSE(watchdog.waited()) << "opening the store waited";
       EXPECT_FALSE(store.problem().empty());
       store.set_int("temp", 3);
       store.flush();
@@ -283,6 +348,7 @@ TEST_F(FileStoreTest, ALinkedStoreIsSavedThroughTheLink) {
   EXPECT_EQ(store.get_int("temp"), 1);
   store.set_int("temp", 7);
   store.flush();
+  store.wait_saved();
 
   EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
   EXPECT_EQ(fs::read_symlink(file), "real/store.txt");
@@ -312,6 +378,117 @@ TEST_F(FileStoreTest, ConcurrentFlushesOfTwoStoresOnOneFileAllSucceed) {
   auto after = open();
   EXPECT_TRUE(warnings.empty()) << "the file left is complete";
   EXPECT_TRUE(after.get_int("first") == kFlushes - 1 || after.get_int("second") == kFlushes - 1);
+}
+
+// A copy of the game killed mid-save leaves its temp file; the next start
+// removes it, but never the temp a live copy is writing (it holds a lock).
+TEST_F(FileStoreTest, AbandonedTempFilesGoAtTheNextStartButALiveCopysStays) {
+  write_file(folder / "store.txt.tmp.AbCd12", "qm-store 1\n");
+  write_file(folder / "store.txt.tmp.live01", "qm-store 1\ni");
+  write_file(folder / "other.txt.tmp.AbCd12", "not ours");
+  write_file(folder / "store.txt.tmp.sevenXY", "not a temp name of ours");
+  const int live = ::open((folder / "store.txt.tmp.live01").c_str(), O_RDONLY);
+  ASSERT_GE(live, 0);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+
+  auto store = open();
+  store.set_int("temp", 4);
+  store.flush();
+  store.wait_saved();
+  ::close(live);
+
+  EXPECT_EQ(names_in(folder), (std::vector<std::string>{"other.txt.tmp.AbCd12", "store.txt",
+                                                        "store.txt.tmp.live01", "store.txt.tmp.sevenXY"}));
+  EXPECT_TRUE(warnings.empty());
+}
+
+// The writer keeps no temp name too long for the file system: a store whose
+// own name is as long as a name may be still saves.
+TEST_F(FileStoreTest, AStoreNameAsLongAsTheFileSystemAllowsSaves) {
+  for (const std::size_t length : {200u, 245u, 250u, 255u}) {
+    SCOPED_TRACE(length);
+    warnings.clear();
+    file = folder / std::string(length, 's');
+    auto store = open();
+    store.set_int("temp", static_cast<int>(length));
+    store.flush();
+    store.wait_saved();
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
+    EXPECT_EQ(open().get_int("temp"), static_cast<int>(length));
+    fs::remove(file);
+  }
+  EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// Links are followed as far as the system follows them; past that the save
+// is refused, and no link is ever turned into a file.
+TEST_F(FileStoreTest, ALongChainOfLinksIsFollowedToItsLimitAndRefusedPastIt) {
+  for (const int links : {40, 45}) {
+    SCOPED_TRACE(links);
+    warnings.clear();
+    const fs::path chain = folder / std::to_string(links);
+    fs::create_directory(chain);
+    write_file(chain / "real", "qm-store 1\ni temp 1\nend 1\n");
+    for (int i = 0; i < links; ++i)
+      fs::create_symlink(i + 1 == links ? "real" : "link" + std::to_string(i + 1),
+                         chain / ("link" + std::to_string(i)));
+    file = chain / "link0";
+    {
+      auto store = open();
+      store.set_int("temp", 2);
+      store.flush();
+    }
+    const bool followed = links <= 40;
+    EXPECT_EQ(warnings.empty(), followed);
+    EXPECT_EQ(read_file(chain / "real"),
+              followed ? "qm-store 1\ni temp 2\nend 1\n" : "qm-store 1\ni temp 1\nend 1\n");
+    for (int i = 0; i < links; ++i) EXPECT_TRUE(fs::is_symlink(chain / ("link" + std::to_string(i)))) << i;
+  }
+}
+
+// Told to refuse (the headless driver's --store), a file that is not a
+// store is left exactly as it is and nothing is saved to it.
+TEST_F(FileStoreTest, AMalformedFileTheStoreIsToldToRefuseIsLeftAsItIs) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"prose", "Dear diary,\ntoday we went to the sea.\n"},
+      {"empty", ""},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+      {"far too big", "qm-store 1\n" + std::string(5 << 20, 'i')},
+  };
+  for (const auto& [name, text] : cases) {
+    SCOPED_TRACE(name);
+    warnings.clear();
+    write_file(file, text);
+    {
+      platform::FileStore store(
+          file.string(), [this](const std::string& line) { warnings.push_back(line); },
+          platform::FileStore::Malformed::refuse);
+      EXPECT_NE(store.problem().find("is not a store file"), std::string::npos) << store.problem();
+      store.set_int("temp", 1);
+      store.flush();
+    }
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(read_file(file), text);
+    EXPECT_EQ(names_in(folder), std::vector<std::string>{"store.txt"});
+  }
+}
+
+// Saves leave the caller at once and land in order: whatever a flush
+// handed over last is what is on disk once the store says it is saved.
+TEST_F(FileStoreTest, TheLastOfManyQuickFlushesIsWhatIsOnDisk) {
+  {
+    auto store = open();
+    for (int i = 1; i <= 500; ++i) {
+      store.set_int("temp", i);
+      store.flush();
+    }
+    store.wait_saved();
+    EXPECT_EQ(open().get_int("temp"), 500);
+    store.set_int("temp", 501);
+    store.flush();
+  }
+  EXPECT_EQ(open().get_int("temp"), 501) << "the store saves before it goes";
+  EXPECT_TRUE(warnings.empty());
 }
 
 }  // namespace

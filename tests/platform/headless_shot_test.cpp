@@ -49,7 +49,7 @@ TEST_F(HeadlessShot, ShotOutsideTheRunOrUnwritableIsAnError) {
   EXPECT_EQ(run_game("--seconds 3 --shot 5:" + never.string()), 2);
   EXPECT_EQ(run_game("--seconds 3 --shot -1:" + never.string()), 2);
   EXPECT_FALSE(fs::exists(never));
-  EXPECT_EQ(run_game("--seconds 1 --shot 1:" + (folder_ / "no/such/folder.png").string()), 1);
+  EXPECT_EQ(run_game("--seconds 1 --shot 1:" + (folder_ / "no/such/folder.png").string()), 2);
 }
 
 // Every picture of the loading screen that is on screen at 5 s shows in the

@@ -68,16 +68,24 @@ TEST_F(PictureFileTest, APictureClaimingFarMoreThanItsTableSizeIsALabelledBox) {
 TEST(PictureFile, TellsWhyAFileIsRefused) {
   const fs::path text = fs::temp_directory_path() / "qm-not-a-picture.png";
   std::ofstream(text) << "not a picture at all, but long enough to hold a header";
+  // Cut inside its data, as a copy that stopped half-way leaves it.
+  const fs::path cut = fs::temp_directory_path() / "qm-cut-picture.png";
+  std::ifstream whole(engine::asset_path("Loading_Background.png"), std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(whole)), {});
+  ASSERT_GT(bytes.size(), 2000u);
+  std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
   const std::pair<fs::path, const char*> cases[] = {
       {text, "is not a PNG file"},
+      {cut, "is cut short"},
       {fs::temp_directory_path() / "qm-no-such-picture.png", "is missing"},
   };
   for (const auto& [file, why] : cases) {
     std::string said;
-    EXPECT_FALSE(platform::picture_file_fits(file.string(), {100, 100}, said));
+    EXPECT_FALSE(platform::picture_file_fits(file.string(), {768, 1024}, said));
     EXPECT_EQ(said, why);
   }
   fs::remove(text);
+  fs::remove(cut);
 }
 
 // The check must never refuse one of the game's own pictures.
@@ -89,7 +97,8 @@ TEST(PictureFile, EveryGeneratedPictureFitsItsTableSize) {
     const auto size = art::picture_size(name);
     ASSERT_TRUE(size);
     std::string why;
-    EXPECT_TRUE(platform::picture_file_fits(file.string(), {size->width, size->height}, why)) << name << " " << why;
+    EXPECT_TRUE(platform::picture_file_fits(file.string(), {size->width, size->height}, why))
+        << name << " " << why;
     ++checked;
   }
   EXPECT_GT(checked, 1000);

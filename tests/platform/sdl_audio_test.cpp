@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "engine/assets.h"
@@ -66,7 +68,8 @@ TEST_F(SdlAudioTest, EffectsPlayAndStopAndFollowTheEffectsVolume) {
 }
 
 TEST_F(SdlAudioTest, MissingFilesAreSilent) {
-  platform::SdlAudio audio;
+  std::ostringstream notes;
+  platform::SdlAudio audio(notes);
   ASSERT_TRUE(audio.has_device()) << audio.error();
   audio.play_effect("Nothing.mp3", 1, 0, 1);
   audio.play_music("nothing.mp3", true);
@@ -74,6 +77,37 @@ TEST_F(SdlAudioTest, MissingFilesAreSilent) {
   audio.resume_music();
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(notes.str(), "");
+}
+
+// A sound file that is there but broken plays nothing and says so, once,
+// naming the file, as an effect and as music alike.
+TEST_F(SdlAudioTest, BrokenFilesPlayNothingAndAreToldOnce) {
+  std::ifstream tone(folder_ / "Tap.mp3", std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(tone)), {});
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty.mp3", ""},
+      {"garbage.mp3", std::string(3000, '\x5a')},
+      {"truncated.mp3", good.substr(0, 30)},
+  };
+  for (const auto& [name, bytes] : cases) std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  std::filesystem::create_directory(folder_ / "folder.mp3");
+  for (const char* name : {"empty.mp3", "garbage.mp3", "truncated.mp3", "folder.mp3"}) {
+    SCOPED_TRACE(name);
+    std::ostringstream notes;
+    platform::SdlAudio audio(notes);
+    ASSERT_TRUE(audio.has_device()) << audio.error();
+    for (int i = 0; i < 2; ++i) {
+      audio.play_effect(name, 1, 0, 1);
+      audio.play_music(name, true);
+    }
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    const std::string told = notes.str();
+    EXPECT_EQ(told.rfind("quenmarrow: cannot play sound '" + (folder_ / name).string() + "': ", 0), 0u)
+        << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+  }
 }
 
 TEST_F(SdlAudioTest, MusicLoopsPausesResumesAndKeepsItsVolume) {

@@ -71,6 +71,36 @@ int wait_end(pid_t child, std::chrono::milliseconds most) {
   return status;
 }
 
+// The processes `parent` started (that its main thread started).
+std::vector<pid_t> children_of(pid_t parent) {
+  std::istringstream list(
+      read_all("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) + "/children"));
+  std::vector<pid_t> children;
+  for (pid_t child = 0; list >> child;) children.push_back(child);
+  return children;
+}
+
+// Still running: there, and not a zombie waiting to be reaped.
+bool running(pid_t pid) {
+  const std::string stat = read_all("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t name_end = stat.rfind(')');
+  return name_end != std::string::npos && name_end + 2 < stat.size() && stat[name_end + 2] != 'Z';
+}
+
+// How many windows on `display` have exactly this title (the message box
+// has no class, which xdotool's search skips).
+int windows_named(const std::string& display, const std::string& title) {
+  const std::string command = "DISPLAY=" + display +
+                              " xwininfo -root -tree 2>/dev/null | grep -c '^ *0x[0-9a-f]* \"" + title +
+                              "\":'";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return -1;
+  int count = -1;
+  if (std::fscanf(pipe, "%d", &count) != 1) count = -1;
+  ::pclose(pipe);
+  return count;
+}
+
 // App time of the last debug line the game printed.
 double app_time(const fs::path& out) {
   std::istringstream lines(read_all(out));
@@ -188,8 +218,10 @@ class VirtualDisplay {
 // A logout or kill while the modal "Quit?" box waits for an answer: the
 // game still ends at once, killed by the signal as it asked.
 TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
-  if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
-    GTEST_SKIP() << "needs Xvfb and xdotool";
+  if (std::system(
+          "command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null") !=
+      0)
+    GTEST_SKIP() << "needs Xvfb, xdotool and xwininfo";
   for (const int signal : {SIGINT, SIGTERM}) {
     SCOPED_TRACE(signal);
     const fs::path run = folder / std::to_string(signal);
@@ -203,16 +235,15 @@ TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
     const std::string back = "DISPLAY=" + display.name() +
                              " xdotool search --sync --name '^Quenmarrow$' windowfocus --sync key Escape";
     ASSERT_EQ(std::system(back.c_str()), 0);
-    // The box is modal: the frame loop, and with it the game's clock, stands.
-    double shown = 0;
+    // The box is a window of its own, shown by a child process of the game.
+    std::vector<pid_t> box;
     ASSERT_TRUE(wait_for(
         [&] {
-          const double before = app_time(run / "out.txt");
-          std::this_thread::sleep_for(std::chrono::milliseconds(500));
-          shown = app_time(run / "out.txt");
-          return shown == before;
+          box = children_of(child);
+          return windows_named(display.name(), "Quenmarrow") == 2 && !box.empty();
         },
-        std::chrono::seconds(10)));
+        std::chrono::seconds(10)))
+        << "the Quit? box did not open";
 
     const auto sent = Clock::now();
     ::kill(child, signal);
@@ -221,6 +252,11 @@ TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
     EXPECT_LT(Clock::now() - sent, std::chrono::seconds(2));
     ASSERT_TRUE(WIFSIGNALED(status)) << read_all(run / "err.txt");
     EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_TRUE(wait_for([&] { return !running(box.front()); }, std::chrono::seconds(2)))
+        << "the box's process outlived the game";
+    EXPECT_TRUE(
+        wait_for([&] { return windows_named(display.name(), "Quenmarrow") == 0; }, std::chrono::seconds(2)))
+        << "a Quenmarrow window is still on the screen";
   }
 }
 

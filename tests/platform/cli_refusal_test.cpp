@@ -13,6 +13,7 @@
 
 #include "platform/common/app_folder.h"
 #include "platform/headless/script.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -36,16 +37,7 @@ Refusal run_for_stderr(const std::string& args) {
   return r;
 }
 
-class HeadlessRefusal : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-refusal-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
+class HeadlessRefusal : public TempFolderTest {};
 
 // Each is refused before the run starts, or as soon as it goes wrong, with
 // exit code 2 and a message saying what is wrong.

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -97,18 +99,12 @@ class WithoutRootPrivileges {
   bool dropped_ = false;
 };
 
-class FileStoreTest : public ::testing::Test {
+class FileStoreTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-store-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
+    TempFolderTest::SetUp();
     fs::permissions(folder, fs::perms(0755));
     file = folder / "store.txt";
-  }
-  void TearDown() override {
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(folder);
   }
 
   platform::FileStore open() {
@@ -125,7 +121,6 @@ class FileStoreTest : public ::testing::Test {
     return read_file(file);
   }
 
-  fs::path folder;
   fs::path file;
   std::vector<std::string> warnings;
 };

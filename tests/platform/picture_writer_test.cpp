@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/temp_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,16 +57,7 @@ class FileSizeLimit {
   rlimit before_{};
 };
 
-class PictureWriterTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-picture-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
-};
+class PictureWriterTest : public TempFolderTest {};
 
 TEST_F(PictureWriterTest, EachEncodingWritesAPictureThatReadsBack) {
   const Surface picture = noisy_picture();

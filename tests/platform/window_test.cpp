@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/desktop/sdl_reliance.h"
+#include "tests/temp_folder.h"
 
 namespace {
 
@@ -109,23 +110,14 @@ double app_time(const fs::path& out) {
   return std::atof(last.c_str());
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public TempFolderTest {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "qm-window-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   // The squeeze polls once a frame from 1 s on; the probe fails at once.
   bool has_run_a_second() const {
     const std::string text = read_all(folder / "out.txt");
     return text.find("continues call=") != std::string::npos &&
            text.find("No internet connection") != std::string::npos;
   }
-
-  fs::path folder;
 };
 
 // On SDL's display-less video driver, closed as a window manager closes it.

@@ -105,7 +105,7 @@ class Session {
   int run() {
     const GameEntry& game = game_entry();
     game.launch({});
-    FrameRenderer frames;
+    FrameRenderer frames(window_.renderer());
     if (!window_.window() || !frames.ok()) {
       const std::string& why = window_.window() ? frames.error() : window_error_;
       std::cerr << "quenmarrow: cannot open the window: " << why << "\n";

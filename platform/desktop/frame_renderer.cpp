@@ -11,6 +11,7 @@
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "platform/desktop/pixel_blend.h"
+#include "platform/desktop/target_switch.h"
 
 namespace platform {
 
@@ -76,14 +77,38 @@ std::vector<PixelRun> swept_runs(int width, int height, int y, float sweep) {
   return runs;
 }
 
-FrameRenderer::FrameRenderer(SDL_Surface* frame) {
+FrameRenderer::FrameRenderer(SDL_Surface* frame) { draw_into_pixels(frame); }
+
+FrameRenderer::FrameRenderer(SDL_Renderer* window_renderer) {
+  if (!window_renderer) {
+    draw_into_pixels(nullptr);
+    return;
+  }
+  renderer_ = window_renderer;
+  own_renderer_ = false;
+  size_ = {static_cast<int>(engine::kDesignSize.width), static_cast<int>(engine::kDesignSize.height)};
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size_.width,
+                              size_.height);
+  if (!target_ || SDL_SetRenderTarget(renderer_, target_) != 0) {
+    error_ = SDL_GetError();
+    return;
+  }
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+  canvas_ = std::make_unique<SdlCanvas>(renderer_);
+}
+
+void FrameRenderer::draw_into_pixels(SDL_Surface* frame) {
   // Without alpha, as the window is: copies between them are plain.
   if (!frame)
     frame = own_frame_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(engine::kDesignSize.width),
                                                         static_cast<int>(engine::kDesignSize.height), 32,
                                                         SDL_PIXELFORMAT_RGB888);
   frame_ = frame;
-  if (frame_) renderer_ = SDL_CreateSoftwareRenderer(frame_);
+  if (frame_) {
+    size_ = {frame_->w, frame_->h};
+    renderer_ = SDL_CreateSoftwareRenderer(frame_);
+  }
   if (!renderer_) {
     error_ = SDL_GetError();
     return;
@@ -92,9 +117,10 @@ FrameRenderer::FrameRenderer(SDL_Surface* frame) {
 }
 
 FrameRenderer::~FrameRenderer() {
-  if (scene_copy_) SDL_FreeSurface(scene_copy_);
+  if (scene_copy_) SDL_DestroyTexture(scene_copy_);
   canvas_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (target_) SDL_DestroyTexture(target_);
+  if (renderer_ && own_renderer_) SDL_DestroyRenderer(renderer_);
   if (own_frame_) SDL_FreeSurface(own_frame_);
 }
 
@@ -134,7 +160,7 @@ void FrameRenderer::draw(const engine::Director& director) {
   }
   frames_held_ = 0;
   if (running) shown_ = running->weak_from_this();
-  const Output out{frame_->w, frame_->h};
+  const Output out = size_;
   // Made ahead, so the first transition does not pay for it.
   scene_copy();
   canvas_->set_view(design_to_pixels(director.visible_size(), out.width, out.height));
@@ -180,13 +206,21 @@ void FrameRenderer::fade(const engine::Director& director, float p) {
   // The frame starts black: all dark, there is nothing to draw.
   if (alpha == 255) return;
   draw_scene(first_half ? director.outgoing_scene() : director.running_scene());
-  if (alpha == 0) return;
-  // Darkened in place, as black blended over it: SDL's faded copy of a
-  // black picture costs several times as much.
-  SDL_Surface* drawn = frame();
-  black_row_.assign(static_cast<std::size_t>(drawn->w), 0);
-  blend_over({black_row_.data(), 0}, {static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch}, drawn->w,
-             drawn->h, {alpha, false});
+  if (alpha > 0) darken(alpha);
+}
+
+// Black blended over the whole frame. In pixels we own it is done in
+// place: the software renderer's blended fill costs several times as much.
+void FrameRenderer::darken(std::uint8_t alpha) {
+  if (SDL_Surface* drawn = frame()) {
+    black_row_.assign(static_cast<std::size_t>(drawn->w), 0);
+    blend_over({black_row_.data(), 0}, {static_cast<std::uint32_t*>(drawn->pixels), drawn->pitch}, drawn->w,
+               drawn->h, {alpha, false});
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alpha);
+  SDL_RenderFillRect(renderer_, nullptr);
 }
 
 // The old scene's tiles shrink away one after another, starting at the
@@ -211,14 +245,13 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
     }
   uncovered.w -= uncovered.x;
   uncovered.h -= uncovered.y;
-  SDL_Surface* old = kept_drawn(director.outgoing_scene());
+  SDL_Texture* old = kept_drawn(director.outgoing_scene());
   if (!old) return;
   if (uncovered.w > 0 && uncovered.h > 0) {
     SDL_RenderSetClipRect(renderer_, &uncovered);
     draw_scene(director.running_scene());
     SDL_RenderSetClipRect(renderer_, nullptr);
   }
-  SDL_Surface* drawn = frame_for_copies();
   for (int row = 0; row < kTileRows; ++row) {
     const int y0 = row * out.height / kTileRows, y1 = (row + 1) * out.height / kTileRows;
     for (int column = 0; column < kTileColumns;) {
@@ -235,29 +268,25 @@ void FrameRenderer::fade_tiles(const engine::Director& director, float p, Output
       SDL_Rect dst{static_cast<int>(x0 + (x1 - x0) * shrink / 2),
                    static_cast<int>(y0 + (y1 - y0) * shrink / 2), static_cast<int>((x1 - x0) * s),
                    static_cast<int>((y1 - y0) * s)};
-      if (dst.w == src.w && dst.h == src.h)
-        SDL_BlitSurface(old, &src, drawn, &dst);
-      else if (dst.w > 0 && dst.h > 0)
-        SDL_BlitScaled(old, &src, drawn, &dst);
+      if (dst.w > 0 && dst.h > 0) SDL_RenderCopy(renderer_, old, &src, &dst);
     }
   }
 }
 
 // A hand sweeping clockwise from twelve o'clock uncovers the new scene.
 void FrameRenderer::radial_wipe(const engine::Director& director, float p, Output out) {
-  SDL_Surface* next = p > 0 ? kept_drawn(director.running_scene()) : nullptr;
+  SDL_Texture* next = p > 0 ? kept_drawn(director.running_scene()) : nullptr;
   draw_scene(director.outgoing_scene());
   if (!next) return;
   // Row by row, as plain copies. Rows swept alike (all those the hand has
   // passed whole) go as one copy.
-  SDL_Surface* drawn = frame_for_copies();
   const float sweep = p * 2 * std::numbers::pi_v<float>;
   std::vector<PixelRun> band;
   int band_top = 0;
   auto copy_band = [&](int bottom) {
     for (const PixelRun& run : band) {
-      SDL_Rect part{run.first, band_top, run.last - run.first + 1, bottom - band_top}, at = part;
-      SDL_BlitSurface(next, &part, drawn, &at);
+      const SDL_Rect part{run.first, band_top, run.last - run.first + 1, bottom - band_top};
+      SDL_RenderCopy(renderer_, next, &part, &part);
     }
   };
   for (int y = 0; y < out.height; ++y) {
@@ -291,34 +320,36 @@ void FrameRenderer::shrink_grow(const engine::Director& director, float p) {
   draw_scene(director.running_scene(), scaled_about({d.width * 2 / 3, d.height / 2}, grown));
 }
 
-SDL_Surface* FrameRenderer::scene_copy() {
+SDL_Texture* FrameRenderer::scene_copy() {
   if (!scene_copy_) {
-    scene_copy_ = SDL_CreateRGBSurfaceWithFormat(0, frame_->w, frame_->h, 32, frame_->format->format);
-    if (scene_copy_) SDL_SetSurfaceBlendMode(scene_copy_, SDL_BLENDMODE_NONE);
+    scene_copy_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                    target_ ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STREAMING,
+                                    size_.width, size_.height);
+    if (scene_copy_) SDL_SetTextureBlendMode(scene_copy_, SDL_BLENDMODE_NONE);
+    if (scene_copy_) SDL_SetTextureScaleMode(scene_copy_, SDL_ScaleModeNearest);
   }
   return scene_copy_;
 }
 
-// Drawn into the frame itself, a scene blends its pictures on the quick
-// path; copied out, it waits there while the other scene is drawn.
-SDL_Surface* FrameRenderer::kept_drawn(const engine::Scene* scene) {
-  SDL_Surface* copy = scene_copy();
+// In pixels we own, a scene is drawn into the frame itself, where pictures
+// are blended on the quick path, and copied out; on a window's renderer it
+// is drawn into the scene copy as a target.
+SDL_Texture* FrameRenderer::kept_drawn(const engine::Scene* scene) {
+  SDL_Texture* copy = scene_copy();
   if (!copy) return nullptr;
+  if (target_) {
+    TargetSwitch into(renderer_, copy);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    draw_scene(scene);
+    return copy;
+  }
   draw_scene(scene);
-  SDL_Surface* drawn = frame_for_copies();
-  SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
-  SDL_BlitSurface(drawn, nullptr, copy, nullptr);
+  SDL_Surface* drawn = frame();
+  SDL_UpdateTexture(copy, nullptr, drawn->pixels, drawn->pitch);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   return copy;
-}
-
-// The software renderer leaves its last clip on the surface; it sets it
-// again before its next drawing.
-SDL_Surface* FrameRenderer::frame_for_copies() {
-  SDL_Surface* drawn = frame();
-  SDL_SetClipRect(drawn, nullptr);
-  return drawn;
 }
 
 }  // namespace platform

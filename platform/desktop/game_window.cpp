@@ -48,10 +48,8 @@ PixelSize window_size_within(PixelSize design, PixelSize room) {
 GameWindow::~GameWindow() { close(); }
 
 void GameWindow::close() {
-  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
-  frame_ = nullptr;
   renderer_ = nullptr;
   window_ = nullptr;
 }
@@ -90,16 +88,7 @@ bool GameWindow::make_renderer(std::string& error) {
       window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     }
   }
-  if (!renderer_) return use_own_pixels(error);
-  frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kDesign.width,
-                             kDesign.height);
-  if (!frame_) {
-    error = SDL_GetError();
-    return false;
-  }
-  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-  return true;
+  return renderer_ || use_own_pixels(error);
 }
 
 // Without a GPU the frame goes straight into the window's own pixels, which
@@ -118,10 +107,11 @@ void GameWindow::show(FrameRenderer& frames) {
     if (frames.present(SDL_GetWindowSurface(window_))) SDL_UpdateWindowSurface(window_);
     return;
   }
-  SDL_Surface* drawn = frames.frame();
-  if (!drawn || SDL_UpdateTexture(frame_, nullptr, drawn->pixels, drawn->pitch) != 0) return;
-  SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+  // The frame's texture is set to filter linearly.
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, frames.target(), nullptr, nullptr);
   SDL_RenderPresent(renderer_);
+  SDL_SetRenderTarget(renderer_, frames.target());
 }
 
 engine::Size GameWindow::size() const {

@@ -5,8 +5,6 @@
 #include "engine/geometry.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace platform {
@@ -22,9 +20,10 @@ struct PixelSize {
 // it fits, else the largest size of the design's shape that does.
 PixelSize window_size_within(PixelSize design, PixelSize room);
 
-// The game's window and the SDL renderer that shows the frames in it: the
-// driver named by SDL_RENDER_DRIVER, else a GPU one with vsync where the
-// machine has one, else none: the frame is copied into the window's own
+// The game's window and its SDL renderer: the driver named by
+// SDL_RENDER_DRIVER, else a GPU one with vsync where the machine has one;
+// frames are then drawn into a target texture of it. Else there is none:
+// frames are drawn in pixels we own and copied into the window's own
 // pixels, as SDL's software renderer would. Each frame, drawn at the design
 // size, is shown stretched smoothly over the whole window.
 class GameWindow {
@@ -38,6 +37,8 @@ class GameWindow {
   void show(FrameRenderer& frames);
   engine::Size size() const;
   SDL_Window* window() const { return window_; }
+  // Null when frames are drawn in pixels we own.
+  SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   bool make_renderer(std::string& error);
@@ -46,7 +47,6 @@ class GameWindow {
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* frame_ = nullptr;
 };
 
 }  // namespace platform

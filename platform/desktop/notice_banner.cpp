@@ -34,8 +34,10 @@ NoticeBanner::~NoticeBanner() {
 
 void NoticeBanner::draw(float elapsed) {
   if (!text_ || elapsed > kShownSeconds) return;
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+  // The frame it is drawn into, which may be a target texture.
+  SDL_Rect frame{};
+  SDL_RenderGetViewport(renderer_, &frame);
+  const int width = frame.w, height = frame.h;
   const SDL_Rect strip{0, height - text_height_ - 2 * kMargin, width, text_height_ + 2 * kMargin};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 20, 20, 20, 220);

@@ -1,5 +1,9 @@
 #include "platform/desktop/pixel_blend.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #define QM_X86_BLEND 1
@@ -114,6 +118,52 @@ void blend_over(PixelRows source, PixelRows target, int width, int height, Blend
     blend_rows<true>(source, target, width, height, weight.opacity);
   else
     blend_rows<false>(source, target, width, height, weight.opacity);
+}
+
+namespace {
+
+// The x in [first, last) of a row where low <= at + step x < high.
+void narrow_to(float at, float step, float low, float high, float& first, float& last) {
+  if (step == 0) {
+    if (at < low || at >= high) last = first;
+    return;
+  }
+  float from = (low - at) / step, to = (high - at) / step;
+  if (step < 0) std::swap(from, to);
+  first = std::max(first, from);
+  last = std::min(last, to);
+}
+
+}  // namespace
+
+// Row by row, in 16.16 fixed point: the source pixels a row meets are
+// gathered into one run and blended as an upright picture's row would be.
+void blend_mapped(PixelRows source, int source_width, int source_height, const SourceMapping& m,
+                  PixelRows target, int width, int height, std::uint8_t opacity) {
+  if (opacity == 0) return;
+  constexpr float kOne = 65536;
+  std::vector<std::uint32_t> run(static_cast<std::size_t>(width));
+  const auto columns = static_cast<unsigned>(source_width), rows = static_cast<unsigned>(source_height);
+  const auto du = static_cast<std::int32_t>(m.du_dx * kOne), dv = static_cast<std::int32_t>(m.dv_dx * kOne);
+  const int stride = source.pitch / 4;
+  for (int y = 0; y < height; ++y) {
+    float first = 0, last = static_cast<float>(width);
+    const float u_at = m.u0 + m.du_dy * y, v_at = m.v0 + m.dv_dy * y;
+    narrow_to(u_at, m.du_dx, 0, static_cast<float>(source_width), first, last);
+    narrow_to(v_at, m.dv_dx, 0, static_cast<float>(source_height), first, last);
+    const int x0 = std::max(0, static_cast<int>(std::floor(first)));
+    const int x1 = std::min(width, static_cast<int>(std::ceil(last)));
+    if (x0 >= x1) continue;
+    auto u = static_cast<std::int32_t>((u_at + m.du_dx * x0) * kOne);
+    auto v = static_cast<std::int32_t>((v_at + m.dv_dx * x0) * kOne);
+    for (int x = x0; x < x1; ++x, u += du, v += dv) {
+      // Pixels at the run's ends may fall just outside: they are left clear.
+      const auto iu = static_cast<unsigned>(u >> 16), iv = static_cast<unsigned>(v >> 16);
+      run[static_cast<std::size_t>(x - x0)] =
+          iu < columns && iv < rows && u >= 0 && v >= 0 ? source.pixels[iv * stride + iu] : 0;
+    }
+    blend_over({run.data(), 0}, {target.row(y) + x0, 0}, x1 - x0, 1, {opacity, true});
+  }
 }
 
 }  // namespace platform

@@ -27,4 +27,16 @@ struct BlendWeight {
 // theirs by a level or two.
 void blend_over(PixelRows source, PixelRows target, int width, int height, BlendWeight weight);
 
+// Where target pixel (x, y), at its centre, falls in a source picture, in
+// source pixels: u = u0 + du_dx x + du_dy y, v likewise.
+struct SourceMapping {
+  float u0, du_dx, du_dy;
+  float v0, dv_dx, dv_dy;
+};
+// Blends the `source_width` x `source_height` source, turned, mirrored or
+// scaled as `mapping` says, over the `width` x `height` target, taking the
+// nearest source pixel for each target pixel, as SDL's turning copy does.
+void blend_mapped(PixelRows source, int source_width, int source_height, const SourceMapping& mapping,
+                  PixelRows target, int width, int height, std::uint8_t opacity);
+
 }  // namespace platform

@@ -82,7 +82,7 @@ void SdlCanvas::copy(const Image& image, const engine::Affine& m, engine::Rect a
 
   const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
   const bool straight = degrees == 0 && flip == SDL_FLIP_NONE;
-  if (straight && blend_into_frame(image, dst, tint)) return;
+  if (straight ? blend_into_frame(image, dst, tint) : blend_turned_into_frame(image, m, area, tint)) return;
   SDL_Texture* texture = image.texture;
   SDL_SetTextureBlendMode(texture, image.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
@@ -96,30 +96,36 @@ void SdlCanvas::copy(const Image& image, const engine::Affine& m, engine::Rect a
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, nullptr, flip);
 }
 
+bool SdlCanvas::blends_itself(const Image& image, Tint tint) const {
+  return image.pixels && frame_ && (tint.r & tint.g & tint.b) == 255 && !SDL_GetRenderTarget(renderer_);
+}
+
+// The frame's pixels drawing may reach now: all of it, or its clip.
+bool SdlCanvas::drawable(SDL_Rect& bounds) const {
+  bounds = {0, 0, frame_->w, frame_->h};
+  if (!SDL_RenderIsClipEnabled(renderer_)) return true;
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  return SDL_IntersectRect(&bounds, &clip, &bounds);
+}
+
 // SDL's blitters blend two to three times slower than our own, and scale a
 // blended picture through temporary surfaces on every copy: a see-through
 // picture drawn untinted into the frame is blended from its own pixels, or
 // from a copy of them kept at the size drawn.
 bool SdlCanvas::blend_into_frame(const Image& image, const SDL_FRect& placed, Tint tint) {
-  if (!image.pixels || !frame_ || (tint.r & tint.g & tint.b) != 255 || SDL_GetRenderTarget(renderer_))
-    return false;
+  if (!blends_itself(image, tint)) return false;
   // Drawn at its own size give or take a rounding, it is copied pixel for
   // pixel; the software renderer truncates the placement so.
-  const bool own_size =
-      std::abs(placed.w - static_cast<float>(image.width)) < 0.5f &&
-      std::abs(placed.h - static_cast<float>(image.height)) < 0.5f;
+  const bool own_size = std::abs(placed.w - static_cast<float>(image.width)) < 0.5f &&
+                        std::abs(placed.h - static_cast<float>(image.height)) < 0.5f;
   const SDL_Rect to{static_cast<int>(placed.x), static_cast<int>(placed.y),
                     own_size ? image.width : static_cast<int>(placed.w),
                     own_size ? image.height : static_cast<int>(placed.h)};
   SDL_Surface* source = own_size ? image.pixels : image.scaled->at(image.pixels, to.w, to.h, bank_.frame());
   if (!source) return false;
-  SDL_Rect bounds{0, 0, frame_->w, frame_->h}, shown{};
-  if (SDL_RenderIsClipEnabled(renderer_)) {
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer_, &clip);
-    if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return true;
-  }
-  if (!SDL_IntersectRect(&to, &bounds, &shown)) return true;
+  SDL_Rect bounds{}, shown{};
+  if (!drawable(bounds) || !SDL_IntersectRect(&to, &bounds, &shown)) return true;
   // What the renderer has queued lies beneath.
   SDL_RenderFlush(renderer_);
   PixelRows from{static_cast<std::uint32_t*>(source->pixels), source->pitch};
@@ -127,6 +133,36 @@ bool SdlCanvas::blend_into_frame(const Image& image, const SDL_FRect& placed, Ti
   PixelRows target{static_cast<std::uint32_t*>(frame_->pixels), frame_->pitch};
   target.pixels = target.row(shown.y) + shown.x;
   blend_over(from, target, shown.w, shown.h, {tint.a, true});
+  return true;
+}
+
+// SDL's turning copy costs the software renderer several times our own:
+// a turned or mirrored see-through picture is blended from its own pixels,
+// each frame pixel taking the nearest picture pixel, as SDL's does.
+bool SdlCanvas::blend_turned_into_frame(const Image& image, const engine::Affine& m, engine::Rect area,
+                                        Tint tint) {
+  if (!blends_itself(image, tint)) return false;
+  using engine::Vec2;
+  const engine::Rect reach = m.apply(area);
+  const auto x0 = static_cast<int>(std::floor(reach.min_x())),
+             y0 = static_cast<int>(std::floor(reach.min_y()));
+  const SDL_Rect box{x0, y0, static_cast<int>(std::ceil(reach.max_x())) - x0,
+                     static_cast<int>(std::ceil(reach.max_y())) - y0};
+  SDL_Rect bounds{}, shown{};
+  if (!drawable(bounds) || !SDL_IntersectRect(&box, &bounds, &shown)) return true;
+  SDL_RenderFlush(renderer_);
+  // Frame pixel centres back through the node's transform to picture pixels
+  // (row 0 at the picture's top).
+  const engine::Affine to_node = m.inverse();
+  const float su = static_cast<float>(image.width) / area.size.width;
+  const float sv = static_cast<float>(image.height) / area.size.height;
+  const Vec2 first = to_node.apply(Vec2{shown.x + 0.5f, shown.y + 0.5f});
+  const SourceMapping mapping{(first.x - area.min_x()) * su, to_node.a * su,  to_node.c * su,
+                              (area.max_y() - first.y) * sv, -to_node.b * sv, -to_node.d * sv};
+  PixelRows target{static_cast<std::uint32_t*>(frame_->pixels), frame_->pitch};
+  target.pixels = target.row(shown.y) + shown.x;
+  blend_mapped({static_cast<std::uint32_t*>(image.pixels->pixels), image.pixels->pitch}, image.width,
+               image.height, mapping, target, shown.w, shown.h, tint.a);
   return true;
 }
 

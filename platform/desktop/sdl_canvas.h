@@ -8,6 +8,7 @@
 #include "platform/desktop/texture_bank.h"
 
 struct SDL_FRect;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -26,10 +27,11 @@ engine::Affine design_to_pixels(engine::Size design, int width, int height);
 // texture of it between frames and keeps a see-through picture's pixels
 // too; the canvas then draws it by one of three routes:
 //   1. SDL's copy of the texture (SDL_RenderCopy, SDL_RenderCopyEx when
-//      turned or mirrored): opaque pictures, tinted ones, turned ones, text
-//      in colour, recorded drawings;
+//      turned or mirrored): opaque pictures, tinted ones, text in colour,
+//      recorded drawings, and everything on a window's GPU renderer;
 //   2. our own blend of the decoded pixels into the frame: see-through
-//      pictures drawn upright and untinted at their own size, faded or not;
+//      pictures drawn untinted at their own size, faded or not; turned or
+//      mirrored ones take the nearest pixel, as SDL's turning copy does;
 //   3. the same from a smooth copy of those pixels kept at the size drawn
 //      (a few sizes per picture; beyond them, route 1).
 // The FrameRenderer draws scenes and transitions into the design-size frame
@@ -79,6 +81,12 @@ class SdlCanvas final : public engine::Canvas {
   // Blends a see-through image drawn upright and untinted into the frame
   // itself; false when it is not such a picture or is not drawn so.
   bool blend_into_frame(const Image& image, const SDL_FRect& placed, Tint tint);
+  // The same for one turned, mirrored or skewed.
+  bool blend_turned_into_frame(const Image& image, const engine::Affine& to_pixels, engine::Rect area,
+                               Tint tint);
+  // Whether the canvas blends the picture itself, drawn with `tint`.
+  bool blends_itself(const Image& image, Tint tint) const;
+  bool drawable(SDL_Rect& bounds) const;
   void fill(const engine::Affine& to_pixels, engine::Rect area, Tint tint);
   const Image* raster_of(const std::shared_ptr<const engine::Drawing>& drawing);
   Image rasterise(const engine::Drawing& drawing);

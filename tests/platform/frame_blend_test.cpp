@@ -127,15 +127,22 @@ class FrameBlendCanvasTest : public OffscreenTest {
     });
   }
 
-  void expect_frames_alike() {
+  // Each pixel as SDL's within the slack; when `shifted` is allowed, as
+  // one of SDL's pixels next to it (a pixel's centre rounded otherwise).
+  void expect_frames_alike(bool shifted = false) {
     SDL_Surface* ours = offscreen_.pixels();
     int differing = 0, most = 0;
     for (int y = 0; y < 1024; ++y)
       for (int x = 0; x < 768; ++x) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(ours->pixels) + y * ours->pitch);
-        most = std::max(most, largest_difference(row[x], sdl_frame_.at(x, y)));
-        if (largest_difference(row[x], sdl_frame_.at(x, y)) > kSlack && ++differing <= 3)
+        int nearest = largest_difference(row[x], sdl_frame_.at(x, y));
+        for (int dy = -1; shifted && dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < 768 && y + dy >= 0 && y + dy < 1024)
+              nearest = std::min(nearest, largest_difference(row[x], sdl_frame_.at(x + dx, y + dy)));
+        most = std::max(most, nearest);
+        if (nearest > kSlack && ++differing <= 3)
           ADD_FAILURE() << "pixel " << x << "," << y << std::hex << ": " << row[x] << " against SDL's "
                         << sdl_frame_.at(x, y);
       }
@@ -185,6 +192,38 @@ TEST_F(FrameBlendCanvasTest, BlendedIntoTheFrameItShowsWhatSdlShows) {
 
 // A picture drawn scaled is scaled once and kept: it must show what SDL's
 // own scaling of the picture shows, smoothing included.
+// Turned or mirrored, each pixel takes the nearest picture pixel as SDL's
+// turning copy does; where the two round a pixel's centre differently a
+// pixel may show its neighbour's colour.
+TEST_F(FrameBlendCanvasTest, ATurnedOrMirroredPictureShowsWhatSdlsTurningCopyShows) {
+  write_piece();
+  struct Case {
+    const char* name;
+    float degrees;
+    engine::Vec2 scale;
+    unsigned char opacity;
+  };
+  const Case cases[] = {
+      {"turned a little", 5, {1, 1}, 255}, {"turned the other way, fading", -12, {1, 1}, 150},
+      {"turned far", 40, {1, 1}, 255},     {"turned and grown", 10, {1.5f, 1.5f}, 255},
+      {"mirrored", 0, {-1, 1}, 255},       {"upside down", 0, {1, -1}, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene_->remove_all_children();
+    auto sprite = engine::make<engine::Sprite>("piece.png");
+    sprite->set_content_size({70, 54});
+    sprite->set_position(300, 400);
+    sprite->set_rotation(c.degrees);
+    sprite->set_scale(c.scale.x, c.scale.y);
+    sprite->set_opacity(c.opacity);
+    scene_->add_child(sprite);
+    draw_with(offscreen_.canvas(), nullptr);
+    draw_with(*sdl_only_, nullptr);
+    expect_frames_alike(true);
+  }
+}
+
 TEST_F(FrameBlendCanvasTest, AScaledPictureShowsWhatSdlsScalingShows) {
   write_piece();
   constexpr float kScale = 0.6f;

@@ -94,6 +94,21 @@ TEST(FrameBlend, BlendingOverTheFrameWeighsEachPixelExactly) {
   }
 }
 
+// A mirrored row starts just past the picture's right edge: that pixel is
+// left clear rather than taken from the next row.
+TEST(FrameBlend, AMirroredRowTakesNothingFromBeyondThePicturesEdge) {
+  OwnedSurface source(4, 2, SDL_PIXELFORMAT_ARGB8888), target(5, 2, SDL_PIXELFORMAT_RGB888);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 5; ++x) {
+      if (x < 4) source.at(x, y) = y == 1 && x == 0 ? 0xffff0000u : 0;
+      target.at(x, y) = 0x00202020u;
+    }
+  const platform::SourceMapping mirrored{4.25f, -1, 0, 0.5f, 0, 1};
+  platform::blend_mapped(source.rows(), 4, 2, mirrored, target.rows(), 5, 2, 255);
+  EXPECT_EQ(target.at(0, 0) & 0xffffff, 0x202020u) << "took the next row's first pixel";
+  EXPECT_EQ(target.at(4, 1) & 0xffffff, 0xff0000u) << "the mirrored pixel is where it belongs";
+}
+
 // The same scene drawn by a canvas that blends into its frame itself and by
 // one that leaves all to SDL.
 class FrameBlendCanvasTest : public OffscreenTest {

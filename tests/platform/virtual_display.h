@@ -2,10 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 // A virtual display of its own, for as long as the object lives.
@@ -31,6 +34,7 @@ class VirtualDisplay {
       name_ += std::to_string(std::atoi(number));
     }
     ::close(ready[0]);
+    if (!name_.empty() && !takes_connections()) name_.clear();
   }
   ~VirtualDisplay() {
     if (server_ <= 0) return;
@@ -41,6 +45,22 @@ class VirtualDisplay {
   const std::string& name() const { return name_; }
 
  private:
+  // On a busy machine the number can come before a client gets through.
+  bool takes_connections() const {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = "/tmp/.X11-unix/X" + name_.substr(1);
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    for (int attempt = 0; attempt < 250; ++attempt) {
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool through = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      ::close(fd);
+      if (through) return true;
+      ::usleep(20000);
+    }
+    return false;
+  }
+
   pid_t server_ = -1;
   std::string name_;
 };

@@ -186,8 +186,9 @@ TEST_F(WindowTest, StopSignalsEndTheGameWhileTheQuitBoxIsOpen) {
     ASSERT_FALSE(display.name().empty());
     const pid_t child = start_game(run, {{"DISPLAY", display.name()}, {"SDL_AUDIODRIVER", "dummy"}});
     ASSERT_GT(child, 0);
-    // The main menu, where the back key asks to quit, is up from 11 s on.
-    ASSERT_TRUE(wait_for([&] { return app_time(run / "out.txt") > 12; }));
+    // The main menu, where the back key asks to quit, is up from 11 s on;
+    // on a busy machine the game's clock runs slower than the wall's.
+    ASSERT_TRUE(wait_for([&] { return app_time(run / "out.txt") > 12; }, std::chrono::seconds(90)));
     const std::string back = "DISPLAY=" + display.name() +
                              " xdotool search --sync --name '^Quenmarrow$' windowfocus --sync key Escape";
     ASSERT_EQ(std::system(back.c_str()), 0);
